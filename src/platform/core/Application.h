@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// The running program as the game sees it: version text, pause state, quit request and opening
+// web addresses in the system browser.
+class Application {
+  public:
+    std::string version = "0.1.0";
+
+    bool isPaused() const { return paused_; }
+    bool quitRequested() const { return quitRequested_; }
+    void quit() { quitRequested_ = true; }
+
+    // Opens an http or https address in the system browser, without a shell. Anything else
+    // (other schemes, control characters, an empty text) is refused with a log line. Returns
+    // whether the address was handed to the browser.
+    bool openUrl(std::string_view url);
+    static bool isWebAddress(std::string_view url);
+    // What openUrl hands a valid address to; by default xdg-open. Tests replace it.
+    std::function<bool(const std::string&)> urlOpener;
+    const std::string& lastOpenedUrl() const { return lastOpenedUrl_; }
+
+  private:
+    friend class Engine;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+    std::string lastOpenedUrl_;
+};
+
+} // namespace eng

@@ -1,0 +1,377 @@
+#include "platform/core/Engine.h"
+
+#include "platform/log/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+Engine::Engine(std::filesystem::path settingsFile)
+    : settings_(std::make_unique<StoredSettings>(std::move(settingsFile))) {}
+
+Engine::~Engine() {
+    destroyAllObjects(false);
+    physics_.reset();
+}
+
+// --- objects -----------------------------------------------------------------------------
+
+GameObject& Engine::createObject(std::string_view name, Node* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::string(name)));
+    GameObject& object = *objects_.back();
+    if (parent != nullptr) {
+        object.node().setParent(parent, false);
+    }
+    return object;
+}
+
+GameObject& Engine::instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Node* parent) {
+    GameObject& root = createObject(prefab.name.empty() ? "GameObject" : prefab.name, parent);
+    root.node().setPositionAndRotation(position, rotation);
+    if (prefab.build) {
+        prefab.build(root);
+    }
+    flushCreations();
+    return root;
+}
+
+void Engine::destroy(GameObject* object, float delaySeconds) {
+    if (object == nullptr || object->destroyRequested()) {
+        return;
+    }
+    if (delaySeconds > 0.f) {
+        delayedDestruction_.push_back({Ref<GameObject>(object), time_.time() + delaySeconds});
+        return;
+    }
+    markForDestruction(*object);
+}
+
+void Engine::destroy(Component* component) {
+    if (component == nullptr || component->destroyRequested_) {
+        return;
+    }
+    component->destroyRequested_ = true;
+    updateActivation(*component); // disable handlers run now
+    routines_.stopAll(*component);
+    doomedComponents_.push_back(component);
+    destructionPending_ = true;
+}
+
+void Engine::markForDestruction(GameObject& object) {
+    if (object.destroyRequested_) {
+        return;
+    }
+    object.destroyRequested_ = true;
+    destructionPending_ = true;
+    for (auto& component : object.components_) {
+        updateActivation(*component);
+        routines_.stopAll(*component);
+    }
+    for (Node* child : object.node().children()) {
+        markForDestruction(child->object());
+    }
+}
+
+void Engine::keepAcrossLoads(GameObject& object) {
+    object.node().root().object().keptAcrossLoads_ = true;
+}
+
+GameObject* Engine::find(std::string_view name) const {
+    for (const auto& object : objects_) {
+        if (object->activeInHierarchy() && !object->destroyRequested() && object->name() == name) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+    for (const auto& object : objects_) {
+        if (object->activeInHierarchy() && !object->destroyRequested() && object->compareTag(tag)) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+void Engine::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+    for (const auto& object : objects_) {
+        if (object->activeInHierarchy() && !object->destroyRequested() && object->compareTag(tag)) {
+            out.push_back(object.get());
+        }
+    }
+}
+
+// --- component life cycle ----------------------------------------------------------------
+
+void Engine::registerComponent(Component& component) {
+    if (component.hooks_ & kHookFrame) {
+        frameHandlers_.push_back(&component);
+    }
+    if (component.hooks_ & kHookPhysicsStep) {
+        physicsHandlers_.push_back(&component);
+    }
+    if (component.hooks_ & kHookAfterFrame) {
+        afterFrameHandlers_.push_back(&component);
+    }
+    component.creationQueued_ = true;
+    pendingCreation_.push_back(&component);
+}
+
+void Engine::flushCreations() {
+    // Creation handlers may add components; those are appended and handled in this pass.
+    for (std::size_t i = 0; i < pendingCreation_.size(); ++i) {
+        Component& component = *pendingCreation_[i];
+        component.creationQueued_ = false;
+        updateActivation(component);
+    }
+    pendingCreation_.clear();
+}
+
+void Engine::updateActivation(Component& component) {
+    if (component.creationQueued_) {
+        return; // the flush decides once the builder is done
+    }
+    const GameObject& object = *component.object_;
+    const bool alive = !component.destroyRequested_ && !object.destroyRequested();
+    if (!component.created_ && object.activeInHierarchy() && alive) {
+        component.created_ = true;
+        component.onCreate();
+    }
+    const bool shouldRun = component.created_ && component.isActiveAndEnabled();
+    if (shouldRun && !component.activeAndEnabledNotified_) {
+        component.activeAndEnabledNotified_ = true;
+        component.onEnable();
+        if (!component.started_) {
+            queueFirstRun(component);
+        }
+    } else if (!shouldRun && component.activeAndEnabledNotified_) {
+        component.activeAndEnabledNotified_ = false;
+        component.onDisable();
+    }
+}
+
+void Engine::queueFirstRun(Component& component) {
+    if (!component.firstRunQueued_) {
+        component.firstRunQueued_ = true;
+        pendingFirstRun_.push_back(&component);
+    }
+}
+
+void Engine::runPendingFirstRuns() {
+    flushCreations();
+    if (pendingFirstRun_.empty()) {
+        return;
+    }
+    // First-run handlers may queue more; they are appended and run in this pass. Components
+    // that are not running yet stay queued until they are enabled.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < pendingFirstRun_.size(); ++i) {
+        Component* component = pendingFirstRun_[i];
+        if (component->destroyRequested_ || component->object_->destroyRequested()) {
+            component->firstRunQueued_ = false;
+            continue;
+        }
+        if (!component->isActiveAndEnabled()) {
+            pendingFirstRun_[kept++] = component;
+            continue;
+        }
+        component->firstRunQueued_ = false;
+        component->started_ = true;
+        component->onFirstRun();
+        flushCreations();
+    }
+    pendingFirstRun_.resize(kept);
+}
+
+// --- the player loop ---------------------------------------------------------------------
+
+void Engine::advanceFrame(float wallSeconds) {
+    if (!(wallSeconds >= 0.f) || !std::isfinite(wallSeconds)) {
+        wallSeconds = 0.f;
+    }
+    applyPendingSceneLoad();
+
+    // Clocks.
+    const float capped = std::min(wallSeconds, time_.maximumDeltaTime_);
+    time_.unscaledDeltaTime_ = wallSeconds;
+    time_.unscaledTime_ += wallSeconds;
+    time_.deltaTime_ = capped * time_.timeScale_;
+    time_.time_ += time_.deltaTime_;
+    time_.frameCount_ += 1;
+
+    input_.beginFrame(inputSource_, wallSeconds);
+    runPendingFirstRuns();
+    runPhysicsSteps();
+
+    runPendingFirstRuns();
+    runHook(frameHandlers_, &Component::onFrame);
+
+    routines_.resumeDue();
+    flushCreations();
+
+    runPendingFirstRuns();
+    runHook(afterFrameHandlers_, &Component::onAfterFrame);
+
+    if (render_) {
+        render_();
+    }
+    processDestruction();
+}
+
+void Engine::runPhysicsSteps() {
+    const double step = time_.fixedDeltaTime_;
+    time_.physicsOwed_ += time_.deltaTime_;
+    // A small tolerance keeps frames of exactly one step from missing it to rounding.
+    while (time_.physicsOwed_ + 1e-9 >= step) {
+        time_.physicsOwed_ -= step;
+        time_.fixedTime_ += step;
+        time_.inPhysicsStep_ = true;
+        runPendingFirstRuns();
+        runHook(physicsHandlers_, &Component::onPhysicsStep);
+        if (physics_) {
+            physics_->step(time_.fixedDeltaTime_);
+        }
+        time_.inPhysicsStep_ = false;
+    }
+    time_.physicsOwed_ = std::max(0.0, time_.physicsOwed_);
+}
+
+void Engine::runHook(std::vector<Component*>& list, void (Component::*handler)()) {
+    // Components added during the pass are appended and wait for their first run.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* component = list[i];
+        if (component->started_ && component->isActiveAndEnabled()) {
+            (component->*handler)();
+        }
+    }
+}
+
+void Engine::notifyApplicationPause(bool paused) {
+    application_.paused_ = paused;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        for (const auto& component : objects_[i]->components_) {
+            if (component->created_ && component->isActiveAndEnabled()) {
+                component->onApplicationPause(paused);
+            }
+        }
+    }
+    if (paused) {
+        settings_->save();
+    }
+}
+
+void Engine::shutdown() {
+    if (shutDown_) {
+        return;
+    }
+    shutDown_ = true;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        for (const auto& component : objects_[i]->components_) {
+            if (component->created_ && component->isActiveAndEnabled()) {
+                component->onApplicationQuit();
+            }
+        }
+    }
+    settings_->save();
+}
+
+// --- scenes and destruction --------------------------------------------------------------
+
+void Engine::applyPendingSceneLoad() {
+    if (!scenes_.pending_) {
+        return;
+    }
+    const int index = *scenes_.pending_;
+    scenes_.pending_.reset();
+    settings_->save();
+    destroyAllObjects(true);
+    scenes_.activeIndex_ = index;
+    const SceneBuilder builder = scenes_.scenes_[static_cast<std::size_t>(index)].builder;
+    if (builder) {
+        builder(*this);
+    }
+    flushCreations();
+}
+
+void Engine::destroyAllObjects(bool keepSurvivors) {
+    for (const auto& object : objects_) {
+        if (!(keepSurvivors && object->node().root().object().keptAcrossLoads_)) {
+            markForDestruction(*object);
+        }
+    }
+    processDestruction();
+}
+
+void Engine::processDestruction() {
+    for (std::size_t i = 0; i < delayedDestruction_.size();) {
+        GameObject* object = delayedDestruction_[i].object.get();
+        if (object == nullptr) {
+            delayedDestruction_.erase(delayedDestruction_.begin() + static_cast<long>(i));
+        } else if (time_.time() >= delayedDestruction_[i].dueTime) {
+            markForDestruction(*object);
+            delayedDestruction_.erase(delayedDestruction_.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
+    if (!destructionPending_) {
+        return;
+    }
+    destructionPending_ = false;
+
+    // Destruction handlers first, while every object is still in place.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& object = *objects_[i];
+        if (object.destroyRequested_) {
+            for (const auto& component : object.components_) {
+                component->destroyRequested_ = true;
+                if (component->created_) {
+                    component->onDestroy();
+                }
+                routines_.stopAll(*component);
+                routines_.cancelAllInvokes(*component);
+            }
+        }
+    }
+    for (Component* component : doomedComponents_) {
+        if (!component->object_->destroyRequested_ && component->created_) {
+            component->onDestroy();
+        }
+        routines_.cancelAllInvokes(*component);
+    }
+
+    auto doomed = [](const Component* component) { return component->destroyRequested_; };
+    std::erase_if(frameHandlers_, doomed);
+    std::erase_if(physicsHandlers_, doomed);
+    std::erase_if(afterFrameHandlers_, doomed);
+    std::erase_if(pendingCreation_, doomed);
+    std::erase_if(pendingFirstRun_, doomed);
+
+    for (Component* component : doomedComponents_) {
+        GameObject& object = *component->object_;
+        if (object.destroyRequested_) {
+            continue; // goes with its object below
+        }
+        auto& list = object.components_;
+        const auto found = std::find_if(
+            list.begin(), list.end(), [&](const auto& owned) { return owned.get() == component; });
+        if (found != list.end()) {
+            LifeRegistry::release(component->lifeId_);
+            list.erase(found);
+        }
+    }
+    doomedComponents_.clear();
+
+    // Objects that handlers doomed meanwhile are caught by the next frame's pass.
+    for (auto& object : objects_) {
+        if (object->destroyRequested_) {
+            doomedObjects_.push_back(std::move(object));
+        }
+    }
+    std::erase(objects_, nullptr);
+    doomedObjects_.clear();
+}
+
+} // namespace eng

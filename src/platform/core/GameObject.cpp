@@ -1,0 +1,58 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Engine.h"
+
+namespace eng {
+
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(engine), lifeId_(LifeRegistry::acquire()), name_(std::move(name)), node_(*this) {}
+
+GameObject::~GameObject() {
+    LifeRegistry::release(lifeId_);
+    for (auto& component : components_) {
+        LifeRegistry::release(component->lifeId_);
+    }
+    // Components go first: their destructors may still look at the node.
+    components_.clear();
+}
+
+void GameObject::setActive(bool active) {
+    if (activeSelf_ == active) {
+        return;
+    }
+    activeSelf_ = active;
+    refreshActivity();
+}
+
+void GameObject::attach(std::unique_ptr<Component> component, std::uint8_t hooks) {
+    Component& added = *component;
+    added.object_ = this;
+    added.lifeId_ = LifeRegistry::acquire();
+    added.hooks_ = hooks;
+    components_.push_back(std::move(component));
+    engine_.registerComponent(added);
+}
+
+void GameObject::onHierarchyChanged() {
+    refreshActivity();
+}
+
+void GameObject::refreshActivity() {
+    const Node* parent = node_.parent();
+    const bool active = activeSelf_ && (parent == nullptr || parent->object().activeInHierarchy_);
+    if (active == activeInHierarchy_) {
+        return;
+    }
+    activeInHierarchy_ = active;
+    for (auto& component : components_) {
+        if (!active) {
+            engine_.routines().stopAll(*component);
+        }
+        engine_.updateActivation(*component);
+    }
+    for (Node* child : node_.children()) {
+        child->object().refreshActivity();
+    }
+}
+
+} // namespace eng
