@@ -54,6 +54,8 @@ class Engine {
     Input& input() { return input_; }
     StoredSettings& settings() { return *settings_; }
     SceneManager& scenes() { return scenes_; }
+    const SceneManager& scenes() const { return scenes_; }
+    const Time& time() const { return time_; }
     Application& application() { return application_; }
     QualitySettings& quality() { return quality_; }
     Screen& screen() { return screen_; }

@@ -1,0 +1,29 @@
+#include "app/GameSetup.h"
+
+#include "platform/log/Log.h"
+#include "platform/store/DataDirectory.h"
+#include "scenes/SceneList.h"
+
+namespace app {
+
+std::unique_ptr<eng::Engine> createGame(const ProgramOptions& options) {
+    const std::filesystem::path folder =
+        options.dataDir.empty() ? eng::defaultDataDirectory() : options.dataDir;
+    auto engine = std::make_unique<eng::Engine>(folder / eng::kSettingsFileName);
+    engine->random().seed(options.seed);
+    scenes::registerScenes(engine->scenes());
+    return engine;
+}
+
+int startScene(const eng::Engine& engine, const ProgramOptions& options) {
+    if (options.scene.empty()) {
+        return engine.scenes().count() > 0 ? 0 : -1;
+    }
+    const int index = engine.scenes().indexOf(options.scene);
+    if (index < 0) {
+        eng::logLine("cranesim: no scene named '" + options.scene + "'");
+    }
+    return index;
+}
+
+} // namespace app

@@ -1,0 +1,88 @@
+#include "app/HeadlessRunner.h"
+
+#include "app/GameSetup.h"
+#include "app/ScenarioList.h"
+#include "platform/input/ScriptedInputSource.h"
+
+#include <cstdio>
+#include <ostream>
+
+namespace app {
+
+namespace {
+
+constexpr float kFrameSeconds = 1.f / 60.f;
+
+int runScenario(eng::Engine& engine, const ProgramOptions& options, std::ostream& out) {
+    std::unique_ptr<Scenario> scenario = makeScenario(options.scenario);
+    if (!scenario) {
+        out << "cranesim: no scenario named '" << options.scenario << "' (see --list-scenarios)\n";
+        return 2;
+    }
+    const int index = engine.scenes().indexOf(scenario->scene());
+    if (index < 0) {
+        out << "cranesim: scenario '" << options.scenario << "' needs the missing scene '"
+            << scenario->scene() << "'\n";
+        return 1;
+    }
+    eng::ScriptedInputSource input;
+    engine.setInputSource(&input);
+    engine.scenes().load(index);
+    engine.advanceFrame(kFrameSeconds);
+    ScenarioStatus status = ScenarioStatus::Running;
+    while (status == ScenarioStatus::Running && engine.time().time() < options.maxSeconds &&
+           !engine.application().quitRequested()) {
+        status = scenario->update(engine, input);
+        if (status == ScenarioStatus::Running) {
+            engine.advanceFrame(kFrameSeconds);
+        }
+    }
+    engine.shutdown();
+    const std::string summary = scenario->summary(engine);
+    if (status == ScenarioStatus::Succeeded) {
+        out << "scenario " << options.scenario << " succeeded: " << summary << '\n';
+        return 0;
+    }
+    const char* reason = status == ScenarioStatus::Failed ? "failed" : "did not finish in time";
+    out << "scenario " << options.scenario << ' ' << reason << " after "
+        << engine.time().time() << " s of game time: " << summary << '\n';
+    return 1;
+}
+
+} // namespace
+
+int runHeadless(const ProgramOptions& options, std::ostream& out) {
+    std::unique_ptr<eng::Engine> engine = createGame(options);
+    if (options.listScenes) {
+        for (int i = 0; i < engine->scenes().count(); ++i) {
+            out << i << ' ' << engine->scenes().nameAt(i) << '\n';
+        }
+    }
+    if (options.listScenarios) {
+        for (std::string_view name : scenarioNames()) {
+            out << name << '\n';
+        }
+    }
+    if (options.listScenes || options.listScenarios) {
+        return 0;
+    }
+    if (!options.scenario.empty()) {
+        return runScenario(*engine, options, out);
+    }
+    const int index = startScene(*engine, options);
+    if (index < 0) {
+        out << "cranesim: nothing to run (no such scene, or the build list is empty)\n";
+        return options.scene.empty() ? 0 : 2;
+    }
+    engine->scenes().load(index);
+    for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        if (engine->application().quitRequested()) {
+            break;
+        }
+        engine->advanceFrame(kFrameSeconds);
+    }
+    engine->shutdown();
+    return 0;
+}
+
+} // namespace app

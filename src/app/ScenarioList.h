@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/Scenario.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+// Names of every scripted scenario, in listing order.
+std::vector<std::string_view> scenarioNames();
+// A fresh scenario of that name, or null.
+std::unique_ptr<Scenario> makeScenario(std::string_view name);
+
+} // namespace app
