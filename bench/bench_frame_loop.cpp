@@ -14,7 +14,7 @@
 namespace {
 
 class Worker : public eng::Component {
-public:
+  public:
     void onFrame() override { value += 1.f; }
     void onPhysicsStep() override { value *= 0.999f; }
     void onAfterFrame() override { value -= 0.5f; }
@@ -61,7 +61,8 @@ void BM_FrameAgainstBareLoop(benchmark::State& state) {
     long long allocationsSeen = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        allocationsSeen += bench::countAllocations([&] { scene.engine.advanceFrame(kFrameSeconds); });
+        allocationsSeen +=
+            bench::countAllocations([&] { scene.engine.advanceFrame(kFrameSeconds); });
         const auto middle = std::chrono::steady_clock::now();
         scene.bareLoop();
         const auto end = std::chrono::steady_clock::now();

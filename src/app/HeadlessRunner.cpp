@@ -44,8 +44,8 @@ int runScenario(eng::Engine& engine, const ProgramOptions& options, std::ostream
         return 0;
     }
     const char* reason = status == ScenarioStatus::Failed ? "failed" : "did not finish in time";
-    out << "scenario " << options.scenario << ' ' << reason << " after "
-        << engine.time().time() << " s of game time: " << summary << '\n';
+    out << "scenario " << options.scenario << ' ' << reason << " after " << engine.time().time()
+        << " s of game time: " << summary << '\n';
     return 1;
 }
 

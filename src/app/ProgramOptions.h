@@ -16,7 +16,7 @@ struct ProgramOptions {
     std::filesystem::path dataDir; // empty: the user's data directory
     bool listScenes = false;
     bool listScenarios = false;
-    std::string scene;    // empty: build index 0
+    std::string scene; // empty: build index 0
     std::string scenario; // empty: free play
     float maxSeconds = 600.f; // game-time limit of a scenario
 };

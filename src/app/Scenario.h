@@ -16,7 +16,7 @@ enum class ScenarioStatus { Running, Succeeded, Failed };
 // what a player would see and presses keys or on-screen controls, never setting component
 // state directly.
 class Scenario {
-public:
+  public:
     virtual ~Scenario() = default;
     virtual std::string_view name() const = 0;
     virtual std::string_view scene() const = 0;

@@ -1,0 +1,81 @@
+#include "app/GameSetup.h"
+#include "app/HeadlessRunner.h"
+#include "app/ProgramOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+namespace app {
+namespace {
+
+TEST(CommandLineTest, FlagsParseAndBadFlagsExitWithTwo) {
+    struct Case {
+        std::vector<const char*> args;
+        std::optional<int> exitCode;
+        const char* reason;
+    };
+    const std::vector<Case> cases{
+        {{"cranesim", "--headless", "--frames", "5", "--seed", "9"}, std::nullopt, "good flags"},
+        {{"cranesim", "--help"}, 0, "help exits 0"},
+        {{"cranesim", "--bogus"}, 2, "unknown flag"},
+        {{"cranesim", "--frames", "-3"}, 2, "negative frame count"},
+        {{"cranesim", "--frames"}, 2, "missing value"},
+        {{"cranesim", "--seed", "x"}, 2, "not a number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        ProgramOptions options;
+        std::ostringstream out;
+        std::ostringstream err;
+        const auto exitCode =
+            parseCommandLine(static_cast<int>(c.args.size()), c.args.data(), options, out, err);
+        EXPECT_EQ(exitCode, c.exitCode);
+        if (c.exitCode == 2) {
+            const std::string message = err.str();
+            EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        }
+    }
+    ProgramOptions options;
+    const char* args[] = {"cranesim", "--headless", "--frames", "5", "--seed", "9"};
+    std::ostringstream sink;
+    parseCommandLine(6, args, options, sink, sink);
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.frames, 5);
+    EXPECT_EQ(options.seed, 9u);
+}
+
+TEST(GameSetupTest, StoredSettingsSurviveARestart) {
+    const auto folder = std::filesystem::temp_directory_path() / "cranesim-setup-test";
+    std::filesystem::remove_all(folder);
+    ProgramOptions options;
+    options.dataDir = folder;
+    {
+        auto engine = createGame(options);
+        engine->settings().setInt("sayi", 3);
+        engine->settings().setString("chkSounds", "false");
+        engine->shutdown();
+    }
+    {
+        auto engine = createGame(options);
+        EXPECT_EQ(engine->settings().getInt("sayi"), 3);
+        EXPECT_EQ(engine->settings().getString("chkSounds"), "false");
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(HeadlessRunnerTest, UnknownScenarioIsABadArgument) {
+    ProgramOptions options;
+    options.headless = true;
+    options.scenario = "no-such-scenario";
+    options.dataDir = std::filesystem::temp_directory_path() / "cranesim-runner-test";
+    std::ostringstream out;
+    EXPECT_EQ(runHeadless(options, out), 2);
+    EXPECT_NE(out.str().find("no scenario named 'no-such-scenario'"), std::string::npos);
+    std::filesystem::remove_all(options.dataDir);
+}
+
+} // namespace
+} // namespace app
