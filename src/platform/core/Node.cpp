@@ -22,6 +22,8 @@ Node::~Node() {
     }
 }
 
+LifeId Node::lifeId() const { return object_.lifeId(); }
+
 void Node::setParent(Node* parent, bool keepWorldPose) {
     if (parent == parent_ || parent == this || (parent != nullptr && parent->isChildOf(*this))) {
         return;

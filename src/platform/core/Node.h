@@ -24,6 +24,8 @@ class Node {
     ~Node();
 
     GameObject& object() const { return object_; }
+    // A node lives exactly as long as its object, so Ref<Node> works like Ref<GameObject>.
+    LifeId lifeId() const;
 
     // Hierarchy. setParent keeps the world pose by default; a null parent makes a root.
     Node* parent() const { return parent_; }
