@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/LifeRegistry.h"
 #include "platform/math/Types.h"
 
 #include <span>
