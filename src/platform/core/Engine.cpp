@@ -242,7 +242,9 @@ void Engine::runHook(std::vector<Component*>& list, void (Component::*handler)()
     // Components added during the pass are appended and wait for their first run.
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* component = list[i];
-        if (component->started_ && component->isActiveAndEnabled()) {
+        // Enable and disable handlers keep this flag equal to isActiveAndEnabled(), so the
+        // check stays inside the component.
+        if (component->started_ && component->activeAndEnabledNotified_) {
             (component->*handler)();
         }
     }
