@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/math/Types.h"
+
+namespace eng {
+
+// A view into the scene from the object's node, looking along its forward (+Z) axis with Y
+// up. The app renders through Camera::current. Main thread only.
+class Camera : public Component {
+  public:
+    Camera();
+    ~Camera() override;
+
+    float fieldOfView = 60.f; // vertical, degrees
+    float nearClip = 0.1f; // metres
+    float farClip = 1000.f; // metres
+    int depth = 0; // among enabled cameras the highest depth is the view
+    Vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.f};
+
+    // The active and enabled camera of `engine` with the highest depth (on a tie, the one
+    // created last, which draws over the others); null when there is none.
+    static Camera* current(Engine& engine);
+};
+
+} // namespace eng

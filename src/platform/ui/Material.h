@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/math/Types.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+// Surface settings shared by the renderers that hold the same std::shared_ptr<Material>:
+// changing it changes all of them. Shader keywords switch optional shader features on and
+// off (for example "_EMISSION", which makes emissionColor glow). Keyword checks and repeated
+// switches of a known keyword allocate nothing. Main thread only.
+class Material {
+  public:
+    std::string name;
+    Vec4 color{1.f}; // RGBA, 0 to 1
+    Vec4 emissionColor{0.f}; // RGB glow added while "_EMISSION" is enabled
+
+    void enableKeyword(std::string_view keyword);
+    void disableKeyword(std::string_view keyword);
+    bool isKeywordEnabled(std::string_view keyword) const;
+    std::span<const std::string> enabledKeywords() const { return keywords_; }
+
+  private:
+    std::vector<std::string> keywords_;
+};
+
+} // namespace eng
