@@ -149,6 +149,12 @@ class ONOFFTruckCrane : public eng::Component {
 
   private:
     friend struct ONOFFTruckCraneTestAccess;
+
+    // The audio source on the exterior camera's object, or null.
+    eng::AudioSource* cameraAudio() const;
+    void playOnCamera(const std::shared_ptr<eng::AudioClip>& clip) const;
+    // Shows or hides the crane panel and its icons (each call toggles them).
+    void panelEngineToggle();
 };
 
 } // namespace game

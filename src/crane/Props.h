@@ -8,6 +8,7 @@
 #include <memory>
 
 namespace eng {
+class FixedJoint;
 class GameObject;
 class Image;
 class LineRenderer;
@@ -70,7 +71,9 @@ class Props : public eng::Component {
   private:
     friend struct PropsTestAccess;
 
-    std::array<eng::Vec3, 8> slingPoints_{};
+    eng::Ref<eng::FixedJoint> joint_; // the joint to the hook while attached
+    eng::Ref<eng::LineRenderer> line_; // the sling line this cargo draws on pointHook
+    std::array<eng::Vec3, 8> slingPoints_{}; // per-frame buffer of the sling polyline
 };
 
 } // namespace game
