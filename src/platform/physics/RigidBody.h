@@ -1,0 +1,131 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/math/Types.h"
+
+#include <memory>
+#include <vector>
+
+class btRigidBody;
+
+namespace eng {
+
+class BodyShape;
+class Collider;
+class PhysicsWorld;
+
+// A dynamic (or kinematic) body. Its colliders are the enabled, non-trigger Collider
+// components on its object and on descendants that have no RigidBody of their own, joined
+// in one compound shape; adding, removing, enabling or disabling one rebuilds it. A body
+// without colliders still simulates (with the inertia of a small sphere), so joints work.
+// The body enters the world when enabled and leaves it when disabled or destroyed.
+//
+// Setting fields are read at every physics step. Forces only act when added inside a
+// physics step (a listener or an onPhysicsStep handler); Bullet clears them after each step.
+// Main thread only.
+class RigidBody : public Component {
+  public:
+    RigidBody();
+    ~RigidBody() override;
+
+    float mass = 1.f; // kg; <= 0 or NaN: logged, treated as 1
+    float drag = 0.f; // linear drag, 1/s: the speed falls by the factor exp(-drag * t)
+    float angularDrag = 0.05f; // 1/s, the same for the spin
+    bool useGravity = true;
+
+    // A kinematic body is moved only by game code (node poses, movePosition) and pushes
+    // dynamic bodies without being pushed back. Can be switched at any time.
+    bool isKinematic() const { return kinematic_; }
+    void setKinematic(bool kinematic);
+
+    Vec3 velocity() const; // m/s, of the centre of mass
+    void setVelocity(Vec3 velocity);
+    Vec3 angularVelocity() const; // rad/s, world axes
+    void setAngularVelocity(Vec3 velocity);
+    float speed() const; // |velocity|, m/s
+
+    // The centre of mass in the node's local frame. Until set it is the volume-weighted
+    // centre of the colliders (the node's origin without colliders). NaN is ignored (logged).
+    Vec3 centerOfMass() const;
+    void setCenterOfMass(Vec3 local);
+    Vec3 worldCenterOfMass() const;
+
+    // Reach this world pose in the next physics step. Kinematic bodies move there (dynamic
+    // bodies touching them are carried); dynamic bodies are placed there, keeping velocity.
+    void movePosition(Vec3 world);
+    void moveRotation(Quat world);
+
+    // Frozen: the body does not rotate under forces or contacts.
+    void setFreezeRotation(bool frozen);
+    bool freezeRotation() const { return freezeRotation_; }
+
+    // Forces in N at the centre of mass or at a world point, torques in N m, for this step.
+    // Non-finite values are ignored (logged once).
+    void addForce(Vec3 worldForce);
+    void addForceAtPosition(Vec3 worldForce, Vec3 worldPoint);
+    void addTorque(Vec3 worldTorque);
+    // Impulses in N s change the velocity at once.
+    void addImpulse(Vec3 worldImpulse);
+    void addImpulseAtPosition(Vec3 worldImpulse, Vec3 worldPoint);
+    // Velocity of a world point moving with the body, m/s.
+    Vec3 pointVelocity(Vec3 worldPoint) const;
+
+    bool isSleeping() const;
+    void wakeUp();
+
+    btRigidBody* bullet() const { return inWorld_ ? body_.get() : nullptr; }
+    // The pose of the node as simulated (equal to the node's pose after each step).
+    Vec3 position() const;
+    Quat rotation() const;
+
+    // Gathers the colliders again; needed only after moving a collider's node relative to
+    // this body's node (colliders added, removed, enabled or resized are noticed).
+    void rebuildShape();
+
+    void onEnable() override;
+    void onDisable() override;
+
+  private:
+    friend class PhysicsWorld;
+    friend class Collider;
+
+    void enterWorld(PhysicsWorld& world);
+    void leaveWorld();
+    void applyMassProperties();
+    void readdToWorld();
+    void syncBeforeStep();
+    void syncAfterStep();
+    bool writeNodePose();
+    void placeAt(Vec3 position, Quat rotation, bool asKinematicMove);
+    float effectiveMass();
+    bool acceptVector(Vec3 value, const char* what);
+
+    std::unique_ptr<btRigidBody> body_;
+    std::unique_ptr<BodyShape> shape_;
+    PhysicsWorld* world_ = nullptr;
+    bool inWorld_ = false;
+    bool kinematic_ = false;
+    bool freezeRotation_ = false;
+    bool centerOfMassSet_ = false;
+    Vec3 centerOfMass_{0.f};
+
+    bool hasMovePosition_ = false;
+    bool hasMoveRotation_ = false;
+    Vec3 movePosition_{0.f};
+    Quat moveRotation_{1.f, 0.f, 0.f, 0.f};
+
+    // Values last given to Bullet, to notice changed settings.
+    float appliedMass_ = -1.f;
+    float appliedDrag_ = -1.f;
+    float appliedAngularDrag_ = -1.f;
+    bool appliedGravity_ = true;
+    unsigned long long poseStamp_ = 0;
+    Vec3 lastGoodPosition_{0.f};
+    Quat lastGoodRotation_{1.f, 0.f, 0.f, 0.f};
+
+    float loggedBadMass_ = 1.f;
+    bool loggedBadPose_ = false;
+    bool loggedBadVector_ = false;
+};
+
+} // namespace eng
