@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/input/KeyCode.h"
 #include "platform/math/Types.h"
 
 #include <vector>
@@ -287,10 +288,11 @@ class CraneController : public eng::Component {
     void pollBoomRopeKeys();
     void pollHookKey();
     void pollOutriggerKeys();
+    void pollOutriggerPair(eng::KeyCode modifier, eng::KeyCode first, eng::KeyCode second,
+                           bool& flag, void (CraneController::*routine)());
     void slew(float sign);
-    void luff(float sign);
-    void telescope(bool extend);
-    void rope(float sign);
+    void applyArrow0();
+    void setAllRacks(bool up);
     void releaseHook();
     void stowHook();
     void turnRamHalves();
