@@ -1,0 +1,100 @@
+#include "app/KeyRemap.h"
+#include "app/KeyBindingTable.h"
+#include "platform/log/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+using eng::KeyCode;
+
+TEST(KeyBindingTableTest, NamesEveryFieldOnceInDeclarationOrder) {
+    game::KeyController keys;
+    std::set<const eng::KeyCode*> fields;
+    std::set<std::string> names;
+    for (const KeyBinding& binding : keyBindings()) {
+        fields.insert(&(keys.*binding.field));
+        names.insert(std::string(binding.name));
+    }
+    EXPECT_EQ(fields.size(), keyBindings().size()) << "two names share a field";
+    EXPECT_EQ(names.size(), keyBindings().size());
+    EXPECT_EQ(keyBindings().size(), 49u);
+    EXPECT_EQ(keyBindings().front().name, "cameraOnMouse");
+    EXPECT_EQ(keyBindings().back().name, "openTrailer");
+    // Each name points at its own field: writing through one touches exactly that member.
+    keys.*(findKeyBinding("hookUp_A")->field) = KeyCode::H;
+    EXPECT_EQ(keys.hookUp_A, KeyCode::H);
+    EXPECT_EQ(keys.hookDown_B, KeyCode::None);
+    EXPECT_EQ(findKeyBinding("SUPPORTSLIFTBR_ab"), findKeyBinding("supportsLiftBR_AB"));
+    EXPECT_EQ(findKeyBinding("arrowUpp"), nullptr);
+}
+
+TEST(KeyRemapTest, GoodLinesApplyAndBadLinesKeepTheLevelsKey) {
+    game::KeyController keys;
+    keys.arrowUp = KeyCode::W;
+    keys.arrowDown = KeyCode::S;
+    keys.hook_AB = KeyCode::LeftShift;
+    keys.beepSound = KeyCode::B;
+    keys.onOffCrane = KeyCode::C;
+
+    const std::string text = "# my layout\n"
+                             "arrowUp = UpArrow\n"
+                             "  arrowdown=downarrow   # trailing comment\n"
+                             "\n"
+                             "hook_AB = JoystickButton4\r\n"
+                             "beepSound = Nonsense\n"
+                             "flyAway = Space\n"
+                             "onOffCrane Space\n"
+                             "cargoCapture = e\n"
+                             "onOffHook = 1\n"
+                             "onOffHook = Alpha2\n"
+                             "handBrake = None";
+    eng::LogCapture log;
+    KeyRemap::parse(text, "keys.txt").applyTo(keys);
+
+    EXPECT_EQ(keys.arrowUp, KeyCode::UpArrow);
+    EXPECT_EQ(keys.arrowDown, KeyCode::DownArrow) << "case and spaces do not matter";
+    EXPECT_EQ(keys.hook_AB, KeyCode::JoystickButton4) << "gamepad buttons are keys too";
+    EXPECT_EQ(keys.beepSound, KeyCode::B) << "unknown key keeps the default";
+    EXPECT_EQ(keys.onOffCrane, KeyCode::C) << "malformed line keeps the default";
+    EXPECT_EQ(keys.cargoCapture, KeyCode::E);
+    EXPECT_EQ(keys.onOffHook, KeyCode::Alpha2) << "the later line wins";
+    EXPECT_EQ(keys.handBrake, KeyCode::None);
+
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "keys.txt:6: unknown key 'Nonsense' for beepSound; line ignored",
+                               "keys.txt:7: unknown binding 'flyAway'; line ignored",
+                               "keys.txt:8: expected 'binding = KeyName', found 'onOffCrane "
+                               "Space'; line ignored",
+                           }));
+}
+
+TEST(KeyRemapTest, LoadsFromTheDataFolderAndAMissingFileIsSilent) {
+    const auto folder = std::filesystem::temp_directory_path() / "cranesim-remap-test";
+    std::filesystem::create_directories(folder);
+    const auto file = folder / kKeyRemapFileName;
+    std::filesystem::remove(file);
+
+    eng::LogCapture log;
+    EXPECT_TRUE(KeyRemap::load(file).empty());
+    EXPECT_TRUE(log.lines().empty());
+
+    std::ofstream(file) << "turning = T\nbad line\n";
+    const KeyRemap remap = KeyRemap::load(file);
+    ASSERT_EQ(remap.assignments().size(), 1u);
+    EXPECT_EQ(remap.assignments()[0].binding->name, "turning");
+    EXPECT_EQ(remap.assignments()[0].key, KeyCode::T);
+    EXPECT_TRUE(log.contains("keys.txt:2: expected 'binding = KeyName', found 'bad line'; line "
+                             "ignored"));
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace app
