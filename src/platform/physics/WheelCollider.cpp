@@ -55,12 +55,24 @@ RigidBody* WheelCollider::attachedBody() const {
 }
 
 void WheelCollider::onEnable() {
+    if (registered_) {
+        return;
+    }
     PhysicsWorld::of(engine()).addListener(*this);
     enabledWheels().push_back(this);
     registered_ = true;
+    body_ = attachedBody(); // so that every wheel is counted from the first step on
+}
+
+WheelCollider::~WheelCollider() {
+    leaveWorld();
 }
 
 void WheelCollider::onDisable() {
+    leaveWorld();
+}
+
+void WheelCollider::leaveWorld() {
     if (!registered_) {
         return;
     }

@@ -34,6 +34,8 @@ struct JointSpring {
 // registered with the world while enabled.
 class WheelCollider : public Component, public PhysicsStepListener {
   public:
+    ~WheelCollider() override;
+
     float mass = 20.f; // kg; with radius it gives the spin inertia 0.5 x mass x radius^2
     float radius = 0.5f; // m
     float wheelDampingRate = 0.25f; // N m per rad/s of spin
@@ -67,6 +69,7 @@ class WheelCollider : public Component, public PhysicsStepListener {
     void beforeWorldStep(float seconds) override;
 
   private:
+    void leaveWorld();
     bool settingsValid(float lengthScale);
     WheelSpinInput spinInput(float seconds, float scaledRadius) const;
     void stepGrounded(float seconds, RigidBody& body, float scale);

@@ -67,11 +67,12 @@ WheelSpinInput WheelCollider::spinInput(float seconds, float scaledRadius) const
 void WheelCollider::beforeWorldStep(float seconds) {
     const float scale = lengthScale();
     RigidBody* body = attachedBody();
-    body_ = body;
+    body_ = nullptr;
     if (!settingsValid(scale) || !(seconds > 0.f)) {
         grounded_ = false;
         return;
     }
+    body_ = body;
     if (body != nullptr && body->bullet() != nullptr) {
         stepGrounded(seconds, *body, scale);
     } else {
