@@ -47,22 +47,24 @@ class LevelManagerTest : public ::testing::Test, public test::SceneFixture {
 };
 
 TEST_F(LevelManagerTest, LoadsTheLevelSceneAndOutlivesSceneLoads) {
-    LevelManager* first = LevelManager::Instance.get();
-    ASSERT_NE(first, nullptr);
+    const Ref<LevelManager> first = LevelManager::Instance;
+    ASSERT_TRUE(first);
     EXPECT_EQ(manager().currentLevelName(), ""); // the menu plays no level
 
     EXPECT_TRUE(manager().loadLevel("Level 3"));
     EXPECT_EQ(engine.scenes().activeName(), "Menu"); // applied at the next frame
     frame();
     EXPECT_EQ(engine.scenes().activeName(), "Harbour");
-    EXPECT_EQ(LevelManager::Instance.get(), first);
+    EXPECT_TRUE(first) << "kept across the load";
+    EXPECT_EQ(LevelManager::Instance, first);
     EXPECT_EQ(manager().currentLevelName(), "Level 3");
 
     // The level select scene's own manager gives way to the living one.
     EXPECT_TRUE(manager().loadLevel("Level Select"));
     frames(2);
     EXPECT_EQ(engine.scenes().activeName(), "Level Selects");
-    EXPECT_EQ(LevelManager::Instance.get(), first);
+    EXPECT_TRUE(first) << "kept across the load";
+    EXPECT_EQ(LevelManager::Instance, first);
     EXPECT_EQ(manager().levels.size(), kLevels.size());
     ASSERT_NE(engine.find("Select Levels"), nullptr);
     EXPECT_EQ(engine.find("Select Levels")->getComponent<LevelManager>(), nullptr);
