@@ -35,7 +35,7 @@ class Collider : public Component {
     // The RigidBody on this object or the nearest ancestor, or null.
     RigidBody* attachedBody() const;
     // True while the collider takes part in the simulation.
-    bool inWorld() const { return world_ != nullptr; }
+    bool inWorld() const { return body_ != nullptr || ownObject_ != nullptr; }
     // Creation order; a stable key for sorting.
     std::uint64_t serial() const { return serial_; }
 
@@ -58,18 +58,23 @@ class Collider : public Component {
     friend class BodyShape;
     friend class TriggerTracker;
 
-    bool buildShape();
-    void joinWorld(PhysicsWorld& world);
-    void leaveWorld();
-    void addOwnObject();
-    void removeOwnObject();
+    // The transform of the shape relative to the node (centre offset, scaled).
+    Vec3 scaledCenter() const;
+    void rebuildAndAttach();
+    void buildShape();
+    // Joins the nearest simulated body, or stands alone (static or trigger).
+    void refreshAttachment();
+    void detach();
+    void addOwnObject(bool trigger, RigidBody* carrier);
     bool settingsChanged() const;
-    void syncBeforeStep();
-    void placeOwnObject();
+    void placeOwnObject(bool force);
+    RigidBody* nearestSimulatedBody() const;
 
     std::uint64_t serial_;
-    PhysicsWorld* world_ = nullptr;
-    RigidBody* body_ = nullptr; // the body holding this collider (or a trigger's body)
+    PhysicsWorld* world_ = nullptr; // set while registered (enabled)
+    PhysicsWorld* knownWorld_ = nullptr; // the world it was ever registered with
+    RigidBody* body_ = nullptr; // the body whose compound holds it
+    RigidBody* carrier_ = nullptr; // the body a trigger moves with
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> ownObject_; // static collider or trigger
     Vec4 builtSize_{0.f};
@@ -77,6 +82,7 @@ class Collider : public Component {
     Vec3 builtScale_{1.f};
     bool builtTrigger_ = false;
     bool loggedBadSize_ = false;
+    bool loggedBadPose_ = false;
     unsigned long long poseStamp_ = 0;
 };
 

@@ -4,8 +4,7 @@
 
 namespace eng {
 
-// Holds the body in its starting pose relative to connectedBody (or to the world). The two
-// bodies do not collide with each other while joined.
+// Holds the body in its starting pose relative to connectedBody (or to the world).
 class FixedJoint final : public Joint {
   public:
     // Solver iterations for this joint alone; more keeps a heavy load from sagging.
@@ -15,7 +14,6 @@ class FixedJoint final : public Joint {
     std::unique_ptr<btTypedConstraint> makeConstraint(btRigidBody& a, btRigidBody& b,
                                                       const btTransform& frameA,
                                                       const btTransform& frameB) override;
-    bool bodiesCollide() const override { return false; }
 };
 
 } // namespace eng

@@ -12,7 +12,6 @@ class btCollisionObject;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btSequentialImpulseConstraintSolver;
-struct btOverlapFilterCallback;
 
 namespace eng {
 
@@ -82,22 +81,27 @@ class PhysicsWorld : public PhysicsStepper {
 
     void addBody(RigidBody& body);
     void removeBody(RigidBody& body);
+    // The body is being destroyed: joints that use it are removed for good.
+    void bodyDestroyed(RigidBody& body);
+    // The body's Bullet shape or centre of mass changed: its joints rebuild their frames.
+    void bodyShapeChanged(RigidBody& body);
+    // Colliders at or below the body's node find their body again.
+    void refreshCollidersUnder(RigidBody& body);
+    // The body left: its colliders and carried triggers find a new place.
+    void releaseCollidersOf(RigidBody& body);
     void addCollider(Collider& collider);
     void removeCollider(Collider& collider);
     void addJoint(Joint& joint);
     void removeJoint(Joint& joint);
-    // The body's Bullet shape or centre of mass changed: its joints rebuild their frames.
-    void bodyShapeChanged(RigidBody& body);
     TriggerTracker& triggers() { return *triggers_; }
 
     void runListeners(float seconds);
-    void syncBeforeStep(float seconds);
+    void syncBeforeStep();
     void syncAfterStep();
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
-    std::unique_ptr<btOverlapFilterCallback> filter_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<TriggerTracker> triggers_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 class btRigidBody;
+class btTransform;
 
 namespace eng {
 
@@ -88,22 +89,37 @@ class RigidBody : public Component {
   private:
     friend class PhysicsWorld;
     friend class Collider;
+    friend class Joint;
 
     void enterWorld(PhysicsWorld& world);
+    bool destroying() const;
     void leaveWorld();
+    void addMember(Collider& collider);
+    void removeMember(Collider& collider);
+    // Lays the compound out again from the members, keeping the node's pose and velocity.
+    void rebuildCompound(bool fromNode);
     void applyMassProperties();
-    void readdToWorld();
+    void addToBullet();
+    void removeFromBullet();
+    void syncSettings();
     void syncBeforeStep();
-    void syncAfterStep();
+    // Writes the node's pose from the body when it moved in this step; true when written.
     bool writeNodePose();
-    void placeAt(Vec3 position, Quat rotation, bool asKinematicMove);
+    void writeNode();
+    void teleport(const btTransform& nodePose);
+    void moveKinematic(const btTransform& nodePose);
+    btTransform nodePoseFromNode() const;
+    btTransform bodyPoseFor(const btTransform& nodePose) const;
+    btTransform nodePoseOfBody() const;
     float effectiveMass();
-    bool acceptVector(Vec3 value, const char* what);
+    bool acceptVector(Vec3 value);
 
     std::unique_ptr<btRigidBody> body_;
     std::unique_ptr<BodyShape> shape_;
+    std::vector<Collider*> members_; // colliders in the compound, by creation order
     PhysicsWorld* world_ = nullptr;
     bool inWorld_ = false;
+    bool batching_ = false;
     bool kinematic_ = false;
     bool freezeRotation_ = false;
     bool centerOfMassSet_ = false;
@@ -113,19 +129,21 @@ class RigidBody : public Component {
     bool hasMoveRotation_ = false;
     Vec3 movePosition_{0.f};
     Quat moveRotation_{1.f, 0.f, 0.f, 0.f};
+    bool movedThisStep_ = false; // kinematic move or rejected pose: write the node back
+    bool wrote_ = false; // the node was written after this step
 
     // Values last given to Bullet, to notice changed settings.
     float appliedMass_ = -1.f;
     float appliedDrag_ = -1.f;
     float appliedAngularDrag_ = -1.f;
     bool appliedGravity_ = true;
-    unsigned long long poseStamp_ = 0;
-    Vec3 lastGoodPosition_{0.f};
-    Quat lastGoodRotation_{1.f, 0.f, 0.f, 0.f};
+    unsigned long long poseStamp_ = 0; // node stamp the body last agreed with
+    unsigned long long writtenStamp_ = 0; // node stamp right after the last write
 
     float loggedBadMass_ = 1.f;
     bool loggedBadPose_ = false;
     bool loggedBadVector_ = false;
+    bool loggedBadState_ = false;
 };
 
 } // namespace eng

@@ -1,0 +1,83 @@
+#include "platform/physics/ConfigurableJoint.h"
+
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace eng {
+
+namespace {
+
+SoftJointLimit sanitized(SoftJointLimit limit) {
+    if (!std::isfinite(limit.limit) || limit.limit < 0.f) {
+        limit.limit = 0.f;
+    }
+    limit.bounciness =
+        std::isfinite(limit.bounciness) ? std::clamp(limit.bounciness, 0.f, 1.f) : 0.f;
+    return limit;
+}
+
+bool sameLimit(const SoftJointLimit& a, const SoftJointLimit& b) {
+    return a.limit == b.limit && a.bounciness == b.bounciness &&
+           a.contactDistance == b.contactDistance;
+}
+
+} // namespace
+
+ConfigurableJoint::Applied ConfigurableJoint::current() const {
+    Applied now{};
+    const JointMotion motions[6] = {xMotion,        yMotion,        zMotion,
+                                    angularXMotion, angularYMotion, angularZMotion};
+    const SoftJointLimit limits[6] = {linearLimit,   linearLimit,   linearLimit,
+                                      angularXLimit, angularYLimit, angularZLimit};
+    for (int i = 0; i < 6; ++i) {
+        now.motion[i] = motions[i];
+        now.limit[i] = sanitized(limits[i]);
+    }
+    return now;
+}
+
+std::unique_ptr<btTypedConstraint> ConfigurableJoint::makeConstraint(btRigidBody& a, btRigidBody& b,
+                                                                     const btTransform& frameA,
+                                                                     const btTransform& frameB) {
+    return std::make_unique<btGeneric6DofSpring2Constraint>(a, b, frameA, frameB, RO_XYZ);
+}
+
+bool ConfigurableJoint::applySettings(btTypedConstraint& constraint, bool fresh) {
+    const Applied now = current();
+    bool changed = fresh;
+    for (int i = 0; i < 6 && !changed; ++i) {
+        changed =
+            now.motion[i] != applied_.motion[i] || !sameLimit(now.limit[i], applied_.limit[i]);
+    }
+    if (!changed) {
+        return false;
+    }
+    auto& joint = static_cast<btGeneric6DofSpring2Constraint&>(constraint);
+    constexpr float degrees = std::numbers::pi_v<float> / 180.f;
+    for (int i = 0; i < 6; ++i) {
+        const bool angular = i >= 3;
+        // Bullet: lo == hi locks, lo < hi limits, lo > hi frees.
+        float lo = 1.f;
+        float hi = -1.f;
+        if (now.motion[i] == JointMotion::Locked) {
+            lo = hi = 0.f;
+        } else if (now.motion[i] == JointMotion::Limited) {
+            float bound = now.limit[i].limit;
+            if (angular) {
+                // The middle axis of an X-Y-Z rotation cannot pass 90 degrees.
+                bound = std::min(bound, i == 4 ? 89.f : 180.f) * degrees;
+            }
+            lo = -bound;
+            hi = bound;
+        }
+        joint.setLimit(i, lo, hi);
+        joint.setBounce(i, now.limit[i].bounciness);
+    }
+    applied_ = now;
+    return true;
+}
+
+} // namespace eng

@@ -1,0 +1,163 @@
+#include "platform/physics/Joint.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/log/Log.h"
+#include "platform/physics/BodyShape.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+
+#include <btBulletDynamicsCommon.h>
+
+namespace eng {
+
+using namespace bulletmath;
+
+Joint::Joint() = default;
+
+Joint::~Joint() {
+    if (world_ != nullptr) {
+        world_->removeJoint(*this);
+    }
+}
+
+RigidBody* Joint::body() const {
+    return object().getComponent<RigidBody>();
+}
+
+void Joint::onEnable() {
+    world_ = &PhysicsWorld::of(engine());
+    world_->addJoint(*this);
+}
+
+void Joint::onDisable() {
+    drop();
+}
+
+std::string Joint::describe() const {
+    return "Joint on '" + object().name() + "'";
+}
+
+void Joint::syncBeforeStep() {
+    if (!isActiveAndEnabled()) {
+        drop();
+        return;
+    }
+    RigidBody* own = body();
+    if (own == nullptr) {
+        if (!loggedNoBody_) {
+            loggedNoBody_ = true;
+            logLine(describe() + ": no RigidBody on its object; the joint does nothing");
+        }
+        drop();
+        return;
+    }
+    loggedNoBody_ = false;
+    RigidBody* other = connectedBody.get();
+    if (broken_) {
+        if (other == nullptr) {
+            return; // stays removed until given a new connected body
+        }
+        broken_ = false;
+        captured_ = false;
+    }
+    if (own->bullet() == nullptr || other == own ||
+        (other != nullptr && other->bullet() == nullptr)) {
+        drop(); // waits until both bodies are simulated
+        return;
+    }
+    Vec3 anchor = anchorPoint();
+    if (!isFinite(anchor)) {
+        if (!loggedBadAnchor_) {
+            loggedBadAnchor_ = true;
+            logLine(describe() + ": anchor is not a number; using the node's origin");
+        }
+        anchor = Vec3(0.f);
+    }
+    if (captured_ && (capturedOther_ != other || capturedAnchor_ != anchor)) {
+        captured_ = false;
+    }
+    if (constraint_ != nullptr &&
+        (!captured_ || constrainedBody_ != own || constrainedOther_ != other ||
+         constrainedCollide_ != enableCollision)) {
+        drop();
+    }
+    bool fresh = false;
+    if (constraint_ == nullptr) {
+        if (!captured_) {
+            capture(*own, other, anchor);
+        }
+        create(*own, other);
+        fresh = true;
+    }
+    if (applySettings(*constraint_, fresh) || fresh) {
+        own->wakeUp();
+        if (other != nullptr) {
+            other->wakeUp();
+        }
+    }
+}
+
+void Joint::capture(const RigidBody& own, const RigidBody* other, Vec3 anchor) {
+    const Quat rotation = own.rotation();
+    const Vec3 point = own.position() + rotation * anchor;
+    if (other != nullptr) {
+        const Quat inverse = glm::inverse(other->rotation());
+        connectedAnchor_ = inverse * (point - other->position());
+        connectedRotation_ = glm::normalize(inverse * rotation);
+    } else {
+        connectedAnchor_ = point;
+        connectedRotation_ = rotation;
+    }
+    captured_ = true;
+    capturedOther_ = const_cast<RigidBody*>(other);
+    capturedAnchor_ = anchor;
+}
+
+void Joint::create(RigidBody& own, RigidBody* other) {
+    btRigidBody& a = *own.bullet();
+    btRigidBody& b = other != nullptr ? *other->bullet() : btTypedConstraint::getFixedBody();
+    const btTransform frameA = own.shape_->centerOfMassFrame().inverse() *
+                               btTransform(btQuaternion::getIdentity(), toBt(capturedAnchor_));
+    btTransform frameB = toBt(connectedAnchor_, connectedRotation_);
+    if (other != nullptr) {
+        frameB = other->shape_->centerOfMassFrame().inverse() * frameB;
+    }
+    constraint_ = makeConstraint(a, b, frameA, frameB);
+    // The shared fixed body is in no world: nothing to keep it from colliding with.
+    world_->bullet().addConstraint(constraint_.get(), !enableCollision && other != nullptr);
+    constrainedBody_ = &own;
+    constrainedOther_ = other;
+    constrainedCollide_ = enableCollision;
+}
+
+void Joint::drop() {
+    if (constraint_ != nullptr) {
+        world_->bullet().removeConstraint(constraint_.get());
+        constraint_.reset();
+    }
+    constrainedBody_ = nullptr;
+    constrainedOther_ = nullptr;
+}
+
+void Joint::dropIfUses(const RigidBody& body) {
+    if (constrainedBody_ == &body || constrainedOther_ == &body) {
+        drop();
+    }
+}
+
+void Joint::connectedDestroyed(const RigidBody& body) {
+    if (capturedOther_ != &body && constrainedOther_ != &body) {
+        return;
+    }
+    drop();
+    captured_ = false;
+    capturedOther_ = nullptr;
+    if (!broken_) {
+        broken_ = true;
+        logLine(describe() + ": connected body destroyed; joint removed");
+    }
+}
+
+} // namespace eng
