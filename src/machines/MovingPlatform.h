@@ -14,8 +14,10 @@ namespace game {
 // Carries a platform (a node with a RigidBody, moved through RigidBody::movePosition) back and
 // forth between startPos and endPos in the physics step, waiting timerDown seconds at each end.
 // It heads for startPos first. A platform counts as arrived once it is less than one step from
-// its destination (it does not snap onto it); a platform that starts away from startPos with
-// isMoved false never moves. Distances in metres, speed in metres per second.
+// its destination; it does not snap onto it, and the step that finds it arrived still makes
+// its move, so it rests within one step of the destination, on either side. A platform that
+// starts away from startPos with isMoved false never moves. Distances in metres, speed in metres
+// per second.
 class MovingPlatform : public eng::Component {
   public:
     // Scene settings.
