@@ -160,6 +160,10 @@ void Collider::addOwnObject(bool trigger, RigidBody* carrier) {
         ownObject_->forceActivationState(DISABLE_DEACTIVATION);
         group = collision::Trigger;
         mask = collision::triggerMask(carrier != nullptr);
+        if (carrier != nullptr) {
+            // A trigger never reports the body that carries it.
+            ownObject_->setIgnoreCollisionCheck(carrier->body_.get(), true);
+        }
     } else {
         ownObject_->setUserIndex(collision::StaticMark);
         ownObject_->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
