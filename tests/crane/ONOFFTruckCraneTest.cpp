@@ -1,5 +1,6 @@
 #include "crane/ONOFFTruckCrane.h"
 
+#include "CraneControllerFixture.h"
 #include "cameras/CameraOrbitCar.h"
 #include "crane/CraneController.h"
 #include "crane/InfoPanelCrane.h"
@@ -594,6 +595,49 @@ TEST_F(ONOFFTruckCraneTest, TrailerPictureShowsOnlyWhileTheTruckRunsAndHidesAlwa
     sut.OnImageOnTraile();
     EXPECT_FALSE(trailerImage.enabled());
     EXPECT_FALSE(frameImage.enabled());
+}
+
+// With the real crane controller reporting its hook: the crane-mode key switches only while
+// the hook is stowed (kinematic).
+TEST(ONOFFTruckCraneWithCraneTest, CraneModeKeyFollowsTheHooksKinematicState) {
+    game::test::CraneFixture f;
+    f.bindings.onOffCrane = KeyCode::L;
+    auto& body = f.add<eng::RigidBody>(f.object("craneBody"));
+    body.setKinematic(true);
+    f.carController.rg = &body;
+    f.carController.COM = &f.object("COM").node();
+    f.carController.keyControllerScript = &f.bindings;
+    game::ONOFFTruckCrane& onoff = f.onoff;
+    onoff.keyControllerScript = &f.bindings;
+    onoff.carControllerCrane = &f.carController;
+    onoff.sound_Crane = &f.engineSound;
+    onoff.craneControllerScript = &f.crane;
+    onoff.craneController = &f.crane;
+    onoff.InfoPanelCraneScript = &f.panel;
+    onoff.setEnabled(true);
+    f.start();
+    onoff.StartCrane();
+    auto tapKey = [&f](KeyCode key) {
+        f.tap(key);
+        f.frames(2, game::test::CraneFixture::kFrame);
+    };
+
+    tapKey(KeyCode::L);
+    ASSERT_TRUE(f.crane.onOffCrane_Bool) << "hook stowed: the key switches crane mode on";
+    tapKey(f.bindings.onOffHook);
+    ASSERT_FALSE(f.hookBody.isKinematic()) << "the hook key released the hook";
+    EXPECT_FALSE(onoff.checkOoOffCraneTruck);
+
+    tapKey(KeyCode::L);
+    EXPECT_TRUE(f.crane.onOffCrane_Bool) << "hook released: the key does nothing";
+    EXPECT_FALSE(f.carController.blockCarController);
+
+    f.crane.hokkapat();
+    f.frame(game::test::CraneFixture::kFrame);
+    EXPECT_TRUE(onoff.checkOoOffCraneTruck);
+    tapKey(KeyCode::L);
+    EXPECT_FALSE(f.crane.onOffCrane_Bool);
+    EXPECT_TRUE(f.carController.blockCarController);
 }
 
 } // namespace
