@@ -4,11 +4,13 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Types.h"
 
+#include <memory>
 #include <vector>
 
 namespace eng {
+class Material;
 class Renderer;
-}
+} // namespace eng
 
 namespace game {
 
@@ -34,6 +36,8 @@ class targetChangeColor : public eng::Component {
 
   private:
     void paint(eng::Vec4 color);
+
+    std::vector<std::shared_ptr<eng::Material>> ownMaterials; // made for _rend's renderers
 };
 
 } // namespace game
