@@ -9,11 +9,8 @@
 
 namespace app {
 
-namespace {
-
-constexpr float kFrameSeconds = 1.f / 60.f;
-
-int runScenario(eng::Engine& engine, const ProgramOptions& options, std::ostream& out) {
+int playScenario(eng::Engine& engine, const ProgramOptions& options, std::ostream& out,
+                 eng::ScriptedInputSource& input, const std::function<bool()>& advance) {
     std::unique_ptr<Scenario> scenario = makeScenario(options.scenario);
     if (!scenario) {
         out << "cranesim: no scenario named '" << options.scenario << "' (see --list-scenarios)\n";
@@ -25,16 +22,15 @@ int runScenario(eng::Engine& engine, const ProgramOptions& options, std::ostream
             << scenario->scene() << "'\n";
         return 1;
     }
-    eng::ScriptedInputSource input;
     engine.setInputSource(&input);
     engine.scenes().load(index);
-    engine.advanceFrame(kFrameSeconds);
+    bool open = advance();
     ScenarioStatus status = ScenarioStatus::Running;
-    while (status == ScenarioStatus::Running && engine.time().time() < options.maxSeconds &&
+    while (open && status == ScenarioStatus::Running && engine.time().time() < options.maxSeconds &&
            !engine.application().quitRequested()) {
         status = scenario->update(engine, input);
         if (status == ScenarioStatus::Running) {
-            engine.advanceFrame(kFrameSeconds);
+            open = advance();
         }
     }
     engine.shutdown();
@@ -43,13 +39,13 @@ int runScenario(eng::Engine& engine, const ProgramOptions& options, std::ostream
         out << "scenario " << options.scenario << " succeeded: " << summary << '\n';
         return 0;
     }
-    const char* reason = status == ScenarioStatus::Failed ? "failed" : "did not finish in time";
+    const char* reason = status == ScenarioStatus::Failed ? "failed"
+                         : open                           ? "did not finish in time"
+                                                          : "was stopped";
     out << "scenario " << options.scenario << ' ' << reason << " after " << engine.time().time()
         << " s of game time: " << summary << '\n';
     return 1;
 }
-
-} // namespace
 
 int runHeadless(const ProgramOptions& options, std::ostream& out) {
     std::unique_ptr<eng::Engine> engine = createGame(options);
@@ -67,7 +63,12 @@ int runHeadless(const ProgramOptions& options, std::ostream& out) {
         return 0;
     }
     if (!options.scenario.empty()) {
-        return runScenario(*engine, options, out);
+        eng::ScriptedInputSource input;
+        eng::Engine& game = *engine;
+        return playScenario(game, options, out, input, [&game] {
+            game.advanceFrame(kScenarioFrameSeconds);
+            return true;
+        });
     }
     const int index = startScene(*engine, options);
     if (index < 0) {
@@ -79,7 +80,7 @@ int runHeadless(const ProgramOptions& options, std::ostream& out) {
         if (engine->application().quitRequested()) {
             break;
         }
-        engine->advanceFrame(kFrameSeconds);
+        engine->advanceFrame(kScenarioFrameSeconds);
     }
     engine->shutdown();
     return 0;

@@ -20,6 +20,8 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, ProgramOp
     cli.add_option("--scenario", options.scenario, "Play this scripted scenario");
     cli.add_option("--max-seconds", options.maxSeconds, "Game-time limit of a scenario")
         ->check(CLI::PositiveNumber);
+    cli.add_option("--screenshot", options.screenshot,
+                   "Render --frames frames in the window, save them as this PNG file and exit");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

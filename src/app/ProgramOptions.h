@@ -19,6 +19,7 @@ struct ProgramOptions {
     std::string scene; // empty: build index 0
     std::string scenario; // empty: free play
     float maxSeconds = 600.f; // game-time limit of a scenario
+    std::filesystem::path screenshot; // non-empty: render --frames frames, save a PNG, exit
 };
 
 // Parses the command line. Returns an exit code when the program should stop right away

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/AudioPlayer.h"
+#include "app/KeyLayoutInput.h"
+#include "app/PauseOverlay.h"
+#include "app/PointerRouter.h"
+#include "app/SceneRenderer.h"
+#include "app/SdlInputSource.h"
+#include "app/WidgetPainter.h"
+
+#include <memory>
+
+namespace eng {
+class Engine;
+} // namespace eng
+
+namespace app {
+
+class GameWindow;
+
+// Plays an engine in the window, one frame per call: the window's events (input devices,
+// Esc for the pause overlay, closing, minimising as application pause), on-screen widget
+// pointers, the engine frame — whose render phase draws the scene, the widgets and the
+// overlay and syncs the sounds — and then the cursor lock and visibility that the game asked
+// for. The session installs itself as the engine's renderer and input source and removes
+// itself when destroyed. Main thread only.
+class WindowedSession {
+  public:
+    // `sound`: play the audio sources on the current OpenAL context (see AudioDevice).
+    WindowedSession(eng::Engine& engine, GameWindow& window, KeyRemap layout, bool sound);
+    WindowedSession(const WindowedSession&) = delete;
+    WindowedSession& operator=(const WindowedSession&) = delete;
+    ~WindowedSession();
+
+    // Feeds the engine from `source` (a scenario's script) in place of the window's devices;
+    // the user's key layout and the on-screen pointer are then left out.
+    void useScriptedInput(eng::InputSource& source);
+
+    // One frame of `wallSeconds`. False once the window was closed or the game asked to quit.
+    bool frame(float wallSeconds);
+    void present();
+
+    PauseOverlay& pause() { return pause_; }
+    // Seconds the last frame spent in the engine frame as a whole, and in its render phase
+    // (drawing, widgets, sound sync) alone.
+    float lastFrameSeconds() const { return lastFrameSeconds_; }
+    float lastRenderSeconds() const { return lastRenderSeconds_; }
+    int lastDrawnShapes() const { return renderer_.drawnShapes(); }
+
+  private:
+    void pollEvents();
+    void routePointer();
+    void render();
+    void applyCursor();
+
+    eng::Engine& engine_;
+    GameWindow& window_;
+    SdlInputSource devices_;
+    KeyLayoutInput layoutInput_;
+    eng::InputSource* scripted_ = nullptr;
+    SceneRenderer renderer_;
+    WidgetPainter painter_;
+    AudioPlayer audio_;
+    PointerRouter pointer_;
+    PauseOverlay pause_;
+    bool closed_ = false;
+    bool minimised_ = false;
+    int appliedLock_ = -1;
+    int appliedVisible_ = -1;
+    float lastFrameSeconds_ = 0.f;
+    float lastRenderSeconds_ = 0.f;
+};
+
+} // namespace app

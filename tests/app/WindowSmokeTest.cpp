@@ -1,0 +1,126 @@
+#include "DemoScene.h"
+#include "app/GameWindow.h"
+#include "app/KeyRemap.h"
+#include "app/Screenshot.h"
+#include "app/WindowedSession.h"
+#include "platform/core/Engine.h"
+#include "platform/input/ScriptedInputSource.h"
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// Opens the window once per test; a test without a display skips with the reason.
+class WindowSmokeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        window = GameWindow::open("cranesim test", 1280, 720, error);
+        if (!window) {
+            GTEST_SKIP() << "no display for a window (" << error
+                         << "); run under xvfb-run -a to include this test";
+        }
+    }
+
+    Rgb pixel(const std::vector<std::uint8_t>& rgba, int x, int y) const {
+        const std::size_t at = (static_cast<std::size_t>(y) * window->width() + x) * 4;
+        return {rgba[at], rgba[at + 1], rgba[at + 2]};
+    }
+
+    // Where most pixels of a colour sit: the mean x and y (image rows from the top) of the
+    // pixels for which `is` holds, and how many there are.
+    template <class Predicate>
+    void centroid(const std::vector<std::uint8_t>& rgba, Predicate is, double& x, double& y,
+                  long& count) const {
+        x = y = 0.0;
+        count = 0;
+        for (int row = 0; row < window->height(); ++row) {
+            for (int column = 0; column < window->width(); ++column) {
+                if (is(pixel(rgba, column, row))) {
+                    x += column;
+                    y += row;
+                    ++count;
+                }
+            }
+        }
+        if (count > 0) {
+            x /= count;
+            y /= count;
+        }
+    }
+
+    std::unique_ptr<GameWindow> window;
+};
+
+TEST_F(WindowSmokeTest, DemoSceneRendersTheLeftHandedWorldAndWidgetsIntoAScreenshot) {
+    eng::Engine engine;
+    test::buildDemoScene(engine);
+    WindowedSession session(engine, *window, KeyRemap{}, false);
+    eng::ScriptedInputSource script;
+    session.useScriptedInput(script);
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(session.frame(1.f / 60.f));
+        if (i < 9) {
+            session.present();
+        }
+    }
+    const int width = window->width();
+    const int height = window->height();
+    const std::vector<std::uint8_t> rgba = readFramebuffer(width, height);
+
+    double x = 0.0;
+    double y = 0.0;
+    long count = 0;
+    centroid(
+        rgba, [](Rgb c) { return c.r > 120 && c.g < 60 && c.b < 60; }, x, y, count);
+    EXPECT_GT(count, 2000) << "the red box is drawn";
+    EXPECT_GT(x, 0.55 * width) << "+X is on the right of the view";
+    centroid(
+        rgba, [](Rgb c) { return c.b > 120 && c.r < 60 && c.g < 90; }, x, y, count);
+    EXPECT_GT(count, 2000) << "the blue box is drawn";
+    EXPECT_LT(x, 0.45 * width) << "-X is on the left";
+    centroid(
+        rgba, [](Rgb c) { return c.g > 120 && c.r < 80 && c.b < 80; }, x, y, count);
+    EXPECT_GT(count, 1000) << "the green sphere is drawn";
+    EXPECT_LT(y, 0.4 * height) << "+Y is up";
+    centroid(
+        rgba, [](Rgb c) { return c.r > 200 && c.g > 160 && c.b < 90; }, x, y, count);
+    EXPECT_GT(count, 3000) << "the yellow button is drawn";
+    EXPECT_LT(x, 0.2 * width) << "at the bottom left of the canvas";
+    EXPECT_GT(y, 0.8 * height);
+
+    const auto file = std::filesystem::temp_directory_path() / "cranesim-smoke.png";
+    ASSERT_TRUE(writeScreenshot(file, width, height));
+    int w = 0;
+    int h = 0;
+    int channels = 0;
+    unsigned char* png = stbi_load(file.string().c_str(), &w, &h, &channels, 3);
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(w, width);
+    EXPECT_EQ(h, height);
+    std::set<int> colours;
+    for (int i = 0; i < w * h; i += 97) {
+        colours.insert((png[3 * i] << 16) | (png[3 * i + 1] << 8) | png[3 * i + 2]);
+    }
+    stbi_image_free(png);
+    EXPECT_GT(colours.size(), 20u) << "the picture is not of one colour";
+    std::filesystem::remove(file);
+}
+
+} // namespace
+} // namespace app
