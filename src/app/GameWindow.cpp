@@ -30,7 +30,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const char* title, int width, int h
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") &&
         (requested == nullptr || driver != requested)) {
-        error = "no display to open a window on";
+        error = "only the " + driver + " video driver, which shows nothing";
         SDL_Quit();
         return nullptr;
     }

@@ -1,9 +1,11 @@
 #include "app/GameSetup.h"
 #include "app/HeadlessRunner.h"
 #include "app/ProgramOptions.h"
+#include "app/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <vector>
@@ -24,6 +26,7 @@ TEST(CommandLineTest, FlagsParseAndBadFlagsExitWithTwo) {
         {{"cranesim", "--frames", "-3"}, 2, "negative frame count"},
         {{"cranesim", "--frames"}, 2, "missing value"},
         {{"cranesim", "--seed", "x"}, 2, "not a number"},
+        {{"cranesim", "--screenshot"}, 2, "screenshot without a file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -45,6 +48,40 @@ TEST(CommandLineTest, FlagsParseAndBadFlagsExitWithTwo) {
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.frames, 5);
     EXPECT_EQ(options.seed, 9u);
+
+    const char* shot[] = {"cranesim", "--screenshot", "/tmp/shot.png", "--frames", "30"};
+    ProgramOptions shotOptions;
+    EXPECT_EQ(parseCommandLine(5, shot, shotOptions, sink, sink), std::nullopt);
+    EXPECT_EQ(shotOptions.screenshot, "/tmp/shot.png");
+    EXPECT_EQ(shotOptions.frames, 30);
+}
+
+TEST(ProgramRunTest, WithoutADisplayItSaysSoOnceAndRunsHeadless) {
+    // SDL's dummy video driver has no OpenGL: the window cannot open, as on a server.
+    const char* before = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = before != nullptr ? before : "";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ProgramOptions options;
+    options.frames = 3;
+    options.dataDir = std::filesystem::temp_directory_path() / "cranesim-run-test";
+    std::ostringstream out;
+    EXPECT_EQ(runProgram(options, out), 0);
+    const std::string text = out.str();
+    EXPECT_EQ(text.find("cranesim: no display ("), 0u) << text;
+    EXPECT_NE(text.find("); running headless\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("cranesim: no display", 1), std::string::npos) << "said once";
+
+    options.screenshot = options.dataDir / "shot.png";
+    std::ostringstream shotOut;
+    EXPECT_EQ(runProgram(options, shotOut), 1);
+    EXPECT_NE(shotOut.str().find("--screenshot needs a window"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(options.screenshot));
+    if (before != nullptr) {
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    std::filesystem::remove_all(options.dataDir);
 }
 
 TEST(GameSetupTest, StoredSettingsSurviveARestart) {
