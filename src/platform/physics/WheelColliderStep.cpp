@@ -5,6 +5,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/WheelRay.h"
 #include "platform/physics/WheelSuspension.h"
 #include "platform/physics/WheelTyre.h"
 
@@ -97,7 +98,7 @@ void WheelCollider::stepGrounded(float seconds, RigidBody& body, float scale) {
     const Vec3 up = wheelNode.up();
 
     RaycastHit ray;
-    grounded_ = PhysicsWorld::of(engine()).raycast(top, -up, travel + r, ray, &body);
+    grounded_ = castWheelRay(PhysicsWorld::of(engine()), top, -up, travel + r, &body, ray);
     if (!grounded_) {
         return;
     }
@@ -127,10 +128,10 @@ void WheelCollider::stepGrounded(float seconds, RigidBody& body, float scale) {
 
     // Suspension.
     const int wheelCount = std::max(1, wheelsOn(&body));
-    const float upAlongNormal = glm::dot(normal, up);
     extension_ = std::clamp(ray.distance - r, 0.f, travel);
     WheelSuspensionInput suspension;
     suspension.compression = travel - (ray.distance - r);
+    const float upAlongNormal = glm::dot(normal, up);
     suspension.compressionSpeed =
         upAlongNormal > 0.1f ? -glm::dot(velocity, normal) / upAlongNormal : 0.f;
     suspension.travel = travel;

@@ -91,9 +91,10 @@ TEST(WheelColliderDrivingTest, BrakesStopTheCarAndHoldIt) {
     EXPECT_NEAR(scene.position().z - start, speed * speed / (2.f * deceleration),
                 0.1f * speed * speed / (2.f * deceleration));
 
+    scene.runFor(1.f); // the body rocks back on its springs by a few millimetres
     const Vec3 stopped = scene.position();
     scene.runFor(3.f);
-    EXPECT_LT(glm::length(scene.position() - stopped), 1e-3f) << "held, no creeping";
+    EXPECT_LT(glm::length(scene.position() - stopped), 1e-4f) << "held, no creeping";
     for (WheelCollider* wheel : scene.wheels) {
         EXPECT_EQ(wheel->rpm(), 0.f);
     }
