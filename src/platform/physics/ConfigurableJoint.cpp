@@ -10,6 +10,8 @@ namespace eng {
 
 namespace {
 
+constexpr int solverIterations = 40;
+
 SoftJointLimit sanitized(SoftJointLimit limit) {
     if (!std::isfinite(limit.limit) || limit.limit < 0.f) {
         limit.limit = 0.f;
@@ -42,7 +44,11 @@ ConfigurableJoint::Applied ConfigurableJoint::current() const {
 std::unique_ptr<btTypedConstraint> ConfigurableJoint::makeConstraint(btRigidBody& a, btRigidBody& b,
                                                                      const btTransform& frameA,
                                                                      const btTransform& frameB) {
-    return std::make_unique<btGeneric6DofSpring2Constraint>(a, b, frameA, frameB, RO_XYZ);
+    auto joint = std::make_unique<btGeneric6DofSpring2Constraint>(a, b, frameA, frameB, RO_XYZ);
+    // More solver passes than the world's: a rope at its limit must not stretch under a
+    // heavy load hanging from a light hook.
+    joint->setOverrideNumSolverIterations(solverIterations);
+    return joint;
 }
 
 bool ConfigurableJoint::applySettings(btTypedConstraint& constraint, bool fresh) {

@@ -56,8 +56,12 @@ void Joint::syncBeforeStep() {
     loggedNoBody_ = false;
     RigidBody* other = connectedBody.get();
     if (broken_) {
-        if (other == nullptr) {
-            return; // stays removed until given a new connected body
+        if (!brokenLogged_) {
+            brokenLogged_ = true;
+            logLine(describe() + ": connected body destroyed; joint removed");
+        }
+        if (other == nullptr || other->bullet() == nullptr) {
+            return; // stays removed until given a new, simulated connected body
         }
         broken_ = false;
         captured_ = false;
@@ -91,7 +95,9 @@ void Joint::syncBeforeStep() {
         create(*own, other);
         fresh = true;
     }
-    if (applySettings(*constraint_, fresh) || fresh) {
+    // Bullet does not wake a body whose joint partner was moved as kinematic or changed.
+    const bool partnerMoved = own->placedThisStep_ || (other != nullptr && other->placedThisStep_);
+    if (applySettings(*constraint_, fresh) || fresh || partnerMoved) {
         own->wakeUp();
         if (other != nullptr) {
             other->wakeUp();
@@ -136,6 +142,10 @@ void Joint::drop() {
     if (constraint_ != nullptr) {
         world_->bullet().removeConstraint(constraint_.get());
         constraint_.reset();
+        constrainedBody_->wakeUp();
+        if (constrainedOther_ != nullptr) {
+            constrainedOther_->wakeUp();
+        }
     }
     constrainedBody_ = nullptr;
     constrainedOther_ = nullptr;
@@ -155,8 +165,8 @@ void Joint::connectedDestroyed(const RigidBody& body) {
     captured_ = false;
     capturedOther_ = nullptr;
     if (!broken_) {
-        broken_ = true;
-        logLine(describe() + ": connected body destroyed; joint removed");
+        broken_ = true; // logged at the next step, unless the joint goes as well
+        brokenLogged_ = false;
     }
 }
 

@@ -79,6 +79,7 @@ class Joint : public Component {
     Vec3 connectedAnchor_{0.f};
     Quat connectedRotation_{1.f, 0.f, 0.f, 0.f};
     bool broken_ = false; // the connected body was destroyed
+    bool brokenLogged_ = false;
     bool loggedNoBody_ = false;
     bool loggedBadAnchor_ = false;
 };

@@ -22,6 +22,10 @@ using namespace bulletmath;
 
 namespace {
 
+// Below these for 2 s a body may sleep.
+constexpr float sleepSpeed = 0.1f; // m/s
+constexpr float sleepSpin = 0.1f; // rad/s
+
 // Bullet scales the speed by (1 - damping)^t; a drag of k per second is exp(-k t).
 float dampingOf(float drag) {
     return std::isfinite(drag) && drag > 0.f ? 1.f - std::exp(-drag) : 0.f;
@@ -35,6 +39,8 @@ RigidBody::RigidBody() : shape_(std::make_unique<BodyShape>()) {
     body_ = std::make_unique<btRigidBody>(info);
     body_->setUserPointer(this);
     body_->setUserIndex(collision::BodyMark);
+    // Bullet's defaults (0.8 m/s, 1 rad/s) put a slowly swinging load to sleep mid-swing.
+    body_->setSleepingThresholds(sleepSpeed, sleepSpin);
 }
 
 RigidBody::~RigidBody() {
@@ -217,6 +223,7 @@ void RigidBody::syncSettings() {
 
 void RigidBody::syncBeforeStep() {
     syncSettings();
+    placedThisStep_ = false;
     const unsigned long long stamp = node().poseStamp();
     if (stamp != poseStamp_) {
         poseStamp_ = stamp;
@@ -225,6 +232,7 @@ void RigidBody::syncBeforeStep() {
         if (isFinite(position) && isFinite(rotation)) {
             loggedBadPose_ = false;
             teleport(toBt(position, rotation));
+            placedThisStep_ = true;
         } else {
             if (!loggedBadPose_) {
                 loggedBadPose_ = true;
@@ -246,6 +254,7 @@ void RigidBody::syncBeforeStep() {
             teleport(target);
         }
         movedThisStep_ = true;
+        placedThisStep_ = true;
     }
 }
 

@@ -131,6 +131,7 @@ class RigidBody : public Component {
     Quat moveRotation_{1.f, 0.f, 0.f, 0.f};
     bool movedThisStep_ = false; // kinematic move or rejected pose: write the node back
     bool wrote_ = false; // the node was written after this step
+    bool placedThisStep_ = false; // teleported or moved before this step
 
     // Values last given to Bullet, to notice changed settings.
     float appliedMass_ = -1.f;
