@@ -238,6 +238,17 @@ TEST(CarControllerTruck, MeshRollFollowsTheDistanceRolled) {
     }
 }
 
+TEST_F(TruckScene, FewerMeshesThanWheelsIsLoggedAndTheWheelsStillDrive) {
+    truck.wheelsF = {rig.meshes[0]}; // two front colliders, one front mesh
+    keys.setGamepad(1.f, 0.f);
+    frame(0.05f);
+    EXPECT_TRUE(
+        log.contains("CarControllerTruck: wheel meshes and wheel colliders differ in number"));
+    EXPECT_FLOAT_EQ(rig.wheels[1]->steerAngle, 30.f);
+    EXPECT_EQ(rig.meshes[1]->localPosition(), eng::Vec3(0.9f, -0.3f, 1.3f)) << "left alone";
+    EXPECT_NE(rig.meshes[0]->localPosition(), eng::Vec3(-0.9f, -0.3f, 1.3f)) << "seated";
+}
+
 TEST_F(TruckScene, FeedsTheSpeedGauge) {
     auto& gauge = addObjectWith<UISpeedTractor>("needle");
     runFor(0.5f);
