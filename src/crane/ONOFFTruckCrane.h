@@ -117,9 +117,10 @@ class ONOFFTruckCrane : public eng::Component {
     eng::Ref<CraneController> craneController; // a second reference to the crane's controller
     eng::Ref<InfoPanelCrane> InfoPanelCraneScript;
 
-    // Start the truck's engine when both are off, or stop it when it runs.
+    // Start the truck's engine when both are off, or stop it when it runs. A stop also ends a
+    // start still waiting for its engine loop.
     void StartTruck();
-    // Start the crane vehicle's engine when both are off, or stop it when it runs.
+    // Start the crane vehicle's engine when both are off, or stop it when it runs (as above).
     void StartCrane();
     // Crane mode on / off, without the key's conditions.
     void vincaktif();
@@ -135,9 +136,10 @@ class ONOFFTruckCrane : public eng::Component {
     // Show or hide the trailer-2 picture and its frame.
     void OnImageOnTraile();
 
-    // Start sound, 0.5 s, then the running engine's loop; once per start.
+    // Start sound, 0.5 s, then the running engine's loop; once per start. Named
+    // "StartEngineIE".
     eng::Routine StartEngineIE();
-    // Blink phases every 0.35 s until stopped by name.
+    // Blink phases every 0.35 s until stopped by name ("TurnIndicatorIE").
     eng::Routine TurnIndicatorIE();
 
     void onFrame() override;
