@@ -130,21 +130,21 @@ TEST_F(winTest, ResultOutsideAListedLevelStillOpensLevelSelect) {
 
 TEST_F(winTest, NavigationButtons) {
     struct Case {
-        void (win::*button)();
+        void (*button)(win&);
         const char* scene;
         const char* name;
     };
     const std::vector<Case> cases = {
-        {&win::home, "Giris", "home"},
-        {&win::levelsec, "Level Selects", "levelsec"},
-        {&win::serbest, "serbest", "serbest"},
-        {&win::tekrargame, "Harbour", "tekrargame"},
+        {[](win& w) { w.home(); }, "Giris", "home"},
+        {[](win& w) { w.levelsec(); }, "Level Selects", "levelsec"},
+        {[](win& w) { w.serbest(); }, "serbest", "serbest"},
+        {[](win& w) { w.tekrargame(); }, "Harbour", "tekrargame"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         play("Level 3");
         const int builds = levelBuilds;
-        (result->*c.button)();
+        c.button(*result);
         frame();
         EXPECT_EQ(engine.scenes().activeName(), c.scene);
         if (std::string(c.name) == "tekrargame") {
@@ -156,14 +156,18 @@ TEST_F(winTest, NavigationButtons) {
 TEST_F(winTest, QualityPresetsQuitStoreAndCounterReset) {
     play("Level 1");
     struct Preset {
-        void (win::*button)();
+        void (*button)(win&);
         int level;
         const char* name;
     };
-    for (const Preset& p : std::vector<Preset>{
-             {&win::dusuk, 0, "dusuk"}, {&win::yuksek, 3, "yuksek"}, {&win::orta, 2, "orta"}}) {
+    const std::vector<Preset> presets = {
+        {[](win& w) { w.dusuk(); }, 0, "dusuk"},
+        {[](win& w) { w.yuksek(); }, 3, "yuksek"},
+        {[](win& w) { w.orta(); }, 2, "orta"},
+    };
+    for (const Preset& p : presets) {
         SCOPED_TRACE(p.name);
-        (result->*p.button)();
+        p.button(*result);
         EXPECT_EQ(engine.quality().level(), p.level);
     }
 
