@@ -122,5 +122,52 @@ TEST_F(WindowSmokeTest, DemoSceneRendersTheLeftHandedWorldAndWidgetsIntoAScreens
     std::filesystem::remove(file);
 }
 
+// Frame times of a scene of about sixty renderers, printed for the performance notes; the
+// check is that all of them are drawn every frame.
+TEST_F(WindowSmokeTest, SixtyRendererSceneFrameTimes) {
+    eng::Engine engine;
+    test::buildDemoScene(engine, 57);
+    WindowedSession session(engine, *window, KeyRemap{}, false);
+    eng::ScriptedInputSource script;
+    session.useScriptedInput(script);
+    window->setVsync(false);
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> total;
+    std::vector<double> render;
+    std::vector<double> logic;
+    std::vector<double> swaps;
+    int fewestShapes = 1 << 30;
+    for (int i = 0; i < 240; ++i) {
+        const Clock::time_point start = Clock::now();
+        ASSERT_TRUE(session.frame(1.f / 60.f));
+        const Clock::time_point beforeSwap = Clock::now();
+        session.present();
+        const double swap = std::chrono::duration<double>(Clock::now() - beforeSwap).count();
+        if (i >= 40) { // after warm-up
+            total.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+            render.push_back(session.lastRenderSeconds() + swap);
+            swaps.push_back(swap);
+            logic.push_back(session.lastFrameSeconds() - session.lastRenderSeconds());
+            fewestShapes = std::min(fewestShapes, session.lastDrawnShapes());
+        }
+    }
+    EXPECT_GE(fewestShapes, 60);
+    const auto median = [](std::vector<double> values) {
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        return values[values.size() / 2] * 1000.0;
+    };
+    const double frameMs = median(total);
+    const double renderMs = median(render);
+    const double logicMs = median(logic);
+    const double swapMs = median(swaps);
+    std::printf("frame times over %zu frames, %d draw calls: median frame %.2f ms, rendering "
+                "%.2f ms (of which the buffer swap %.2f ms), engine frame without rendering "
+                "%.3f ms\n",
+                total.size(), fewestShapes, frameMs, renderMs, swapMs, logicMs);
+    RecordProperty("median_frame_ms", std::to_string(frameMs));
+    RecordProperty("median_render_ms", std::to_string(renderMs));
+    RecordProperty("median_engine_ms", std::to_string(logicMs));
+}
+
 } // namespace
 } // namespace app
