@@ -48,8 +48,8 @@ class NewCarController : public eng::Component {
     int gearCount = 5;
     // Engine revs (0 to 1 of the engine's range) at which a gear ends and the next one begins.
     float revRangeBoundary = 1.f;
-    // Share of the sideways drift removed per second, 0 (none) to 1: keeps the car going
-    // where it points.
+    // Damping of the sideways drift while a wheel touches the ground, 0 (none) to 1 (the drift
+    // falls at 5 per second): keeps the car going where it points.
     float steerAssist = 0.5f;
     // How hard wheel spin cuts the drive torque, 0 (never) to 1.
     float tractionControl = 0.5f;

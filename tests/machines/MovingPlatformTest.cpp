@@ -142,3 +142,23 @@ TEST_F(MovingPlatformTest, APlatformAwayFromStartPosNeverMovesUnlessItStartsMovi
 }
 
 } // namespace
+
+namespace {
+
+TEST(MovingPlatformSceneErrorTest, APlatformWithoutARigidBodyIsLoggedOnceAndStays) {
+    eng::test::SceneFixture scene;
+    eng::GameObject& platform = scene.object("platform");
+    eng::GameObject& end = scene.object("end");
+    end.node().setPosition(Vec3(5.f, 0.f, 0.f));
+    auto& mover = scene.addObjectWith<game::MovingPlatform>("mover");
+    mover.platform = &platform.node();
+    mover.startPos = &end.node();
+    mover.endPos = &end.node();
+    mover.platformSpeed = 1.f;
+    mover.isMoved = true;
+    scene.runFor(1.f);
+    EXPECT_EQ(platform.node().position(), Vec3(0.f));
+    EXPECT_EQ(scene.log.count("MovingPlatform: the platform has no RigidBody to move"), 1);
+}
+
+} // namespace
