@@ -241,6 +241,7 @@ void SceneRenderer::render(eng::Engine& engine, int width, int height) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW); // the view's z flip turns outward faces clockwise
+    mirroredFaces_ = false;
     glDisable(GL_BLEND);
 
     glUseProgram(litProgram_);
@@ -268,6 +269,7 @@ void SceneRenderer::render(eng::Engine& engine, int width, int height) {
     glDepthMask(GL_FALSE);
     drawShapes(true);
     glDepthMask(GL_TRUE);
+    glFrontFace(GL_CCW);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
@@ -381,7 +383,11 @@ void SceneRenderer::drawShape(const Mesh& mesh, const eng::Mat4& model, eng::Vec
     glUniform4fv(uColor_, 1, glm::value_ptr(color));
     glUniform3fv(uEmission_, 1, glm::value_ptr(emission));
     // A mirrored model (negative scale) flips its winding.
-    glFrontFace(glm::determinant(linear) < 0.f ? GL_CCW : GL_CW);
+    const bool mirrored = glm::determinant(linear) < 0.f;
+    if (mirrored != mirroredFaces_) {
+        mirroredFaces_ = mirrored;
+        glFrontFace(mirrored ? GL_CCW : GL_CW);
+    }
     glBindVertexArray(mesh.vao);
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
     ++drawnShapes_;
@@ -451,11 +457,10 @@ void SceneRenderer::drawLines(const eng::Mat4& viewProjection) {
     glBindVertexArray(lineVao_);
     glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
     const std::size_t bytes = lineVertices_.size() * sizeof(LineVertex);
-    if (bytes > lineBufferCapacity_) {
-        lineBufferCapacity_ = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineBufferCapacity_), nullptr,
-                     GL_STREAM_DRAW);
-    }
+    // A fresh store each frame (orphaning) spares waiting for the previous frame's draws.
+    lineBufferCapacity_ = std::max(lineBufferCapacity_, bytes);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineBufferCapacity_), nullptr,
+                 GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), lineVertices_.data());
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

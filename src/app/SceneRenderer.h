@@ -77,6 +77,7 @@ class SceneRenderer {
     std::size_t lineBufferCapacity_ = 0;
     Lights lights_;
     int drawnShapes_ = 0;
+    bool mirroredFaces_ = false; // the front face is set for a mirrored model
 
     // Uniform locations of the lit program.
     int uModel_ = -1, uViewProjection_ = -1, uNormalMatrix_ = -1, uColor_ = -1, uEmission_ = -1,
