@@ -246,6 +246,13 @@ TEST_F(CraneHookTest, ReleasedHookHangsAtTheRopeLengthBelowWhereItWasReleased) {
     const float atShort = hook.node().position().y;
     EXPECT_NEAR(atShort - atLong, 1.f, 0.005f);
     EXPECT_NEAR(atShort - atZero, -0.5f, 0.005f);
+
+    // Hauled in past 0: the length stops just below 0 and the hook stays up, not let go.
+    holdFor({bindings.hookDown_B, bindings.hook_AB}, 100);
+    runFor(2.f);
+    EXPECT_LT(crane.limitHook, 0.f);
+    EXPECT_GT(crane.limitHook, -0.011f);
+    EXPECT_NEAR(hook.node().position().y, atZero, 0.005f);
 }
 
 // A level keeps the hook under the boom head, so that the stowed hook rides with the crane.

@@ -174,6 +174,7 @@ TEST_F(CraneSlewLuffTest, RaiseAndLowerButtonsTogetherRunLowerThenRaise) {
     frames(3);
     EXPECT_NEAR(boomAngle(), 20.f, 1e-3f);
     EXPECT_EQ(panel.meterArrowPos2, 0) << "+1 then -1 each frame";
+    EXPECT_EQ(panel.textPosition2->text, "1") << "lowering runs first; raising writes its 1";
 }
 
 TEST_F(CraneSlewLuffTest, EnginePitchApproaches189PerMotionStep) {
