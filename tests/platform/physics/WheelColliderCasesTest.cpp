@@ -139,6 +139,27 @@ TEST(WheelColliderCasesTest, BadSettingsLogOnceAndIdleTheWheel) {
     }
 }
 
+TEST(WheelColliderCasesTest, DisabledOrDestroyedWheelStopsCarryingItsCorner) {
+    WheelTestScene scene;
+    scene.settle(1.f);
+    scene.wheels[0]->setEnabled(false);
+    scene.runFor(1.f);
+    EXPECT_FALSE(scene.wheels[0]->isGrounded());
+    EXPECT_LT(scene.car->node().up().y, 0.999f) << "the front left corner dropped";
+
+    scene.wheels[0]->setEnabled(true);
+    scene.settle(2.f);
+    EXPECT_NEAR(scene.car->node().up().y, 1.f, 1e-4f);
+    EXPECT_NEAR(scene.position().y, WheelTestScene::kRestHeight, 1e-3f);
+
+    scene.engine.destroy(&scene.wheels[1]->object());
+    scene.runFor(1.f); // the other wheels must not see the destroyed one
+    EXPECT_LT(scene.car->node().up().y, 0.999f);
+    for (int i : {0, 2, 3}) {
+        EXPECT_TRUE(scene.wheels[i]->isGrounded());
+    }
+}
+
 // Without gravity a car pressed onto a floating slab pushes it away and drives against it:
 // every force the wheels give the car, the slab gets back, so the momentum stays zero.
 TEST(WheelColliderCasesTest, DynamicGroundBodyTakesTheReaction) {
