@@ -256,6 +256,12 @@ void RigidBody::syncBeforeStep() {
         movedThisStep_ = true;
         placedThisStep_ = true;
     }
+    // Colliders on child nodes that game code moved (outrigger feet, say) move in the compound.
+    const Vec3 position = node().position();
+    const Quat rotation = node().rotation();
+    if (isFinite(position) && isFinite(rotation) && shape_->refreshChildPoses(position, rotation)) {
+        body_->activate(true);
+    }
 }
 
 void RigidBody::teleport(const btTransform& nodePose) {

@@ -79,8 +79,9 @@ class RigidBody : public Component {
     Vec3 position() const;
     Quat rotation() const;
 
-    // Gathers the colliders again; needed only after moving a collider's node relative to
-    // this body's node (colliders added, removed, enabled or resized are noticed).
+    // Gathers the colliders again; needed only after reparenting a collider's node into or
+    // out of this body's subtree. Colliders added, removed, enabled, resized or moved on their
+    // nodes are noticed (moved ones keep the mass properties as built).
     void rebuildShape();
 
     void onEnable() override;

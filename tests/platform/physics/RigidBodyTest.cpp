@@ -237,6 +237,10 @@ TEST(RigidBodyTest, EnablingAChildColliderJoinsTheCompoundAndLiftsTheBody) {
     EXPECT_NEAR(truck.node().position().y, 1.5f, 0.02f) << "stands on its foot";
     EXPECT_NEAR(foot.node().position().y, 0.5f, 0.02f);
 
+    foot.node().setLocalPosition(Vec3(0.f, -1.5f, 0.f)); // an outrigger pushed further down
+    scene.runFor(2.f);
+    EXPECT_NEAR(truck.node().position().y, 2.f, 0.02f) << "the moved foot lifts the body";
+
     footBox.setEnabled(false);
     scene.runFor(2.f);
     EXPECT_NEAR(truck.node().position().y, 0.5f, 0.02f) << "falls back at once";

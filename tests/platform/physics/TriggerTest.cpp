@@ -229,3 +229,47 @@ TEST(TriggerTest, TriggerOnABodyReportsAKinematicHookButNotItsOwnBody) {
 
 } // namespace
 } // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+TEST(TriggerTest, SleepingBodyInsideKeepsStaying) {
+    PhysicsTestScene scene;
+    std::vector<std::string> log;
+    scene.ground();
+    BoxCollider& zone = scene.zone("zone", Vec3(0.f, 1.f, 0.f), Vec3(4.f, 2.f, 4.f));
+    scene.add<TriggerRecorder>(zone.object(), log);
+    RigidBody& crate = scene.box("crate", Vec3(0.f, 0.5f, 0.f));
+    crate.object().setTag("kargo");
+    scene.runFor(5.f);
+    EXPECT_TRUE(crate.isSleeping());
+    log.clear();
+    scene.steps(3);
+    EXPECT_EQ(log, std::vector<std::string>(3, "zone: stay kargo"));
+}
+
+TEST(TriggerTest, EventsAlsoReachTheObjectOfTheCollidersBody) {
+    PhysicsTestScene scene;
+    std::vector<std::string> log;
+    BoxCollider& zone = scene.zone("zone", Vec3(0.f), Vec3(1.f));
+    zone.object().setTag("Zone");
+    // A truck body whose only collider sits on a child object tagged "Bumper".
+    GameObject& truck = scene.object("truck");
+    truck.node().setPosition(Vec3(0.f, 3.f, 0.f));
+    RigidBody& body = scene.add<RigidBody>(truck);
+    body.useGravity = false;
+    GameObject& bumper = scene.object("bumper", &truck);
+    bumper.setTag("Bumper");
+    scene.add<BoxCollider>(bumper).size = Vec3(0.5f);
+    scene.add<TriggerRecorder>(truck, log);
+    scene.add<TriggerRecorder>(bumper, log);
+    scene.add<TriggerRecorder>(zone.object(), log);
+    scene.engine.flushCreations();
+    body.movePosition(Vec3(0.f));
+    scene.steps(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"zone: enter Bumper", "bumper: enter Zone",
+                                             "truck: enter Zone"}));
+}
+
+} // namespace
+} // namespace eng::test
