@@ -1,7 +1,7 @@
 // Physics steps of two six-wheeled 8 t trucks driving circles on a ground box, the wheels
 // being ray-cast wheel colliders. Reports the median time of a whole step and of the twelve
-// wheel updates inside it, and the heap allocations per step after warm-up (the target is
-// none).
+// wheel updates inside it, and the heap allocations per step after warm-up (operator new and
+// Bullet's own allocator both counted; the target is none).
 
 #include "AllocationCounter.h"
 
@@ -11,17 +11,30 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/WheelCollider.h"
 
+#include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 namespace {
 
 constexpr float kStepSeconds = 0.02f; // one physics step per frame
 constexpr int kSteps = 3000;
+
+// Bullet allocates through its own hook, not operator new: count it as well.
+void* countedBulletAlloc(std::size_t size) {
+    if (bench::counting.load(std::memory_order_relaxed)) {
+        bench::allocations.fetch_add(1, std::memory_order_relaxed);
+    }
+    return std::malloc(size);
+}
+void bulletFree(void* memory) {
+    std::free(memory);
+}
 
 // Notes the time when the world runs it; one before and one after the wheels brackets them.
 struct TimeStamp : eng::PhysicsStepListener {
@@ -38,7 +51,9 @@ struct Truck {
         object.node().setPosition(eng::Vec3(x, 1.f, 0.f));
         body = &object.addComponent<eng::RigidBody>();
         body->mass = 8000.f;
-        object.addComponent<eng::BoxCollider>().size = eng::Vec3(2.4f, 1.f, 8.f);
+        auto& chassis = object.addComponent<eng::BoxCollider>();
+        chassis.size = eng::Vec3(2.4f, 1.f, 8.f);
+        chassis.center = eng::Vec3(0.f, 0.6f, 0.f); // well clear of the ground: only wheels touch
         const std::array<float, 3> axles = {3.f, -1.5f, -3.f};
         for (int i = 0; i < 6; ++i) {
             eng::GameObject& mount = engine.createObject("wheel", &object.node());
@@ -49,7 +64,8 @@ struct Truck {
             wheel.suspensionSpring = {120000.f, 12000.f, 0.5f};
             wheels[i] = &wheel;
         }
-        wheels[0]->steerAngle = wheels[1]->steerAngle = x < 0.f ? 12.f : -12.f;
+        // Circles of about 28 m radius, turning away from each other.
+        wheels[0]->steerAngle = wheels[1]->steerAngle = x < 0.f ? -12.f : 12.f;
     }
 
     // Holds about 6 m/s: drive the rear wheels below it, brake gently above it.
@@ -67,8 +83,8 @@ struct Scene {
     TimeStamp beforeWheels;
     TimeStamp afterWheels;
     bool listening = (eng::PhysicsWorld::of(engine).addListener(beforeWheels), true);
-    Truck left{engine, -15.f};
-    Truck right{engine, 15.f};
+    Truck left{engine, -60.f};
+    Truck right{engine, 60.f};
 
     Scene() {
         eng::GameObject& ground = engine.createObject("ground");
@@ -93,6 +109,7 @@ struct Scene {
 };
 
 void BM_TwoSixWheelTrucks(benchmark::State& state) {
+    btAlignedAllocSetCustom(countedBulletAlloc, bulletFree);
     Scene scene;
     std::vector<double> times;
     std::vector<double> wheelTimes;
