@@ -27,6 +27,11 @@ struct JointSpring {
 // upright on the body. Lengths (radius, suspensionDistance, forceAppPointDistance) scale with
 // the node's lossy scale y.
 //
+// The suspension carries an equal share of the body's mass (mass / enabled wheels on the body)
+// at targetPosition and springs about it (WheelSuspension.h); the tyre maps forward and sideways
+// slip through the friction curves inside a friction ellipse and holds like static friction
+// near rest (WheelTyre.h, WheelSpin.h).
+//
 // Settings are read every step and may change at run time. Bad settings (radius or mass not
 // positive, a negative suspensionDistance, spring or damping, any non-number such as a NaN
 // torque or steer angle) log one line and make the wheel do nothing (no forces, no spin, not
