@@ -34,8 +34,6 @@ class cargoFinish : public eng::Component {
     void onTriggerLeave(eng::Collider& other) override;
 
   private:
-    friend struct cargoFinishTestAccess;
-
     void cargoInside(eng::GameObject& cargo);
     void delivery();
 

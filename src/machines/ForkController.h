@@ -36,9 +36,6 @@ class ForkController : public eng::Component {
     void moveFork(bool up, bool down);
 
     void onPhysicsStep() override;
-
-  private:
-    friend struct ForkControllerTestAccess;
 };
 
 } // namespace game

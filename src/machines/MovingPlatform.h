@@ -44,8 +44,6 @@ class MovingPlatform : public eng::Component {
     void onPhysicsStep() override;
 
   private:
-    friend struct MovingPlatformTestAccess;
-
     bool missingBodyLogged = false;
 };
 

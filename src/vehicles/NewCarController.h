@@ -75,8 +75,6 @@ class NewCarController : public eng::Component {
     void onPhysicsStep() override;
 
   private:
-    friend struct NewCarControllerTestAccess;
-
     // Speed units per m/s.
     float unitsPerMetrePerSecond() const;
     bool drivesWheel(int index) const;
