@@ -18,6 +18,7 @@
 
 #include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <chrono>
@@ -162,6 +163,11 @@ void BM_PhysicsStep(benchmark::State& state) {
     for (int i = 1; i < kWarmUpSteps; ++i) {
         level.world.step(kStep);
     }
+    int awake = 0; // dynamic bodies still moving after the warm-up
+    const btCollisionObjectArray& objects = level.world.bullet().getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        awake += !objects[i]->isStaticOrKinematicObject() && objects[i]->isActive() ? 1 : 0;
+    }
     std::vector<double> times;
     times.reserve(100000);
     long long allocationsSeen = 0;
@@ -173,6 +179,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     std::sort(times.begin(), times.end());
     const double steps = static_cast<double>(state.iterations());
     state.counters["bodies"] = level.bodies;
+    state.counters["awake_bodies"] = awake;
     state.counters["median_step_us"] = times[times.size() / 2];
     state.counters["allocs_per_step"] = static_cast<double>(allocationsSeen) / steps;
     state.counters["first_step_allocs"] = static_cast<double>(firstStep);
