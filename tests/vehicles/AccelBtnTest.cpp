@@ -2,6 +2,7 @@
 
 #include "vehicles/AccelBtn.h"
 #include "vehicles/Brake_btn.h"
+#include "vehicles/NewCarUserControl.h"
 
 #include "platform/ui/PointerDelivery.h"
 
@@ -76,6 +77,25 @@ TEST_F(PedalTest, BothPedalsHeldTheLaterCallOfTheFrameStands) {
         engine.destroy(&first->object());
         engine.destroy(&second->object());
         frame();
+    }
+}
+
+// The axis control calls Move in every physics step, after the pedal's call of the previous
+// frame: its zero inputs decide each world step, so the pedal drives only a car without one.
+TEST(PedalAndAxisControlTest, TheAxisControlsCallBeforeEachStepOverridesThePedal) {
+    for (const bool withAxisControl : {false, true}) {
+        SCOPED_TRACE(withAxisControl ? "with NewCarUserControl" : "pedal alone");
+        eng::test::SceneFixture scene;
+        game::test::TouchCarRig rig(scene);
+        if (withAxisControl) {
+            scene.add<game::NewCarUserControl>(rig.body);
+        }
+        auto& gas = scene.addObjectWith<AccelBtn>("gas");
+        scene.frame();
+        eng::deliverPointer(gas.object(), PointerPhase::Down, {});
+        scene.runFor(2.f);
+        EXPECT_EQ(rig.car.AccelInput, 1.f) << "the pedal's call is the last of each frame";
+        EXPECT_EQ(rig.forwardSpeed() > 2.f, !withAxisControl);
     }
 }
 
