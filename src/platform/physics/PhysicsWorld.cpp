@@ -12,6 +12,8 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/TriggerTracker.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAabbUtil2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -302,6 +304,7 @@ struct ClosestSolidHit : btCollisionWorld::ClosestRayResultCallback {
         : ClosestRayResultCallback(from, to), ignored(skip) {
         m_collisionFilterGroup = collision::Dynamic;
         m_collisionFilterMask = collision::DynamicMask;
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -320,6 +323,32 @@ struct ClosestSolidHit : btCollisionWorld::ClosestRayResultCallback {
     const btCollisionObject* ignored;
     int childIndex = -1;
 };
+
+// Bullet's convex ray tests miss a large box's face by up to a centimetre or two; the hit on
+// a box is recomputed exactly against its faces.
+void refineBoxHit(const btCollisionObject& object, int childIndex, const btVector3& from,
+                  const btVector3& to, btScalar& fraction, btVector3& normal) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    btTransform pose = object.getWorldTransform();
+    if (shape->isCompound()) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) {
+            return;
+        }
+        pose = pose * compound->getChildTransform(childIndex);
+        shape = compound->getChildShape(childIndex);
+    }
+    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+        return;
+    }
+    const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+    btScalar exact = 1.f;
+    btVector3 inward;
+    if (btRayAabb(pose.invXform(from), pose.invXform(to), -half, half, exact, inward)) {
+        fraction = exact;
+        normal = -(pose.getBasis() * inward);
+    }
+}
 
 } // namespace
 
@@ -340,9 +369,12 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, Rayca
     if (!result.hasHit()) {
         return false;
     }
-    hit.point = toVec3(result.m_hitPointWorld);
-    hit.normal = glm::normalize(toVec3(result.m_hitNormalWorld));
-    hit.distance = result.m_closestHitFraction * reach;
+    btScalar fraction = result.m_closestHitFraction;
+    btVector3 normal = result.m_hitNormalWorld;
+    refineBoxHit(*result.m_collisionObject, result.childIndex, from, to, fraction, normal);
+    hit.point = toVec3(from.lerp(to, fraction));
+    hit.normal = glm::normalize(toVec3(normal));
+    hit.distance = fraction * reach;
     hit.collider = colliderOf(result.m_collisionObject, result.childIndex);
     hit.body = bodyOf(result.m_collisionObject);
     return true;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace eng::test {
 namespace {
 
@@ -106,6 +109,23 @@ TEST(RaycastTest, ClosestHitReportsPointNormalDistanceAndWhatWasHit) {
         EXPECT_EQ(hit.collider, c.collider);
         EXPECT_EQ(hit.body, c.body);
     }
+}
+
+TEST(RaycastTest, HitsOnALargeGroundBoxAreExact) {
+    PhysicsTestScene scene;
+    scene.ground(Vec3(400.f, 1.f, 400.f));
+    scene.steps(1);
+    float worstHeight = 0.f;
+    float worstTilt = 0.f;
+    for (int i = 0; i < 200; ++i) {
+        const Vec3 origin(-150.f + 1.37f * i, 0.85f, 90.f - 0.91f * i);
+        RaycastHit hit;
+        ASSERT_TRUE(scene.world.raycast(origin, Vec3(0, -1, 0), 2.f, hit));
+        worstHeight = std::max(worstHeight, std::abs(hit.point.y));
+        worstTilt = std::max(worstTilt, 1.f - hit.normal.y);
+    }
+    EXPECT_LT(worstHeight, 1e-4f) << "Bullet alone is off by up to 1.6 cm here";
+    EXPECT_LT(worstTilt, 1e-6f);
 }
 
 TEST(RaycastTest, RaysSeeBodiesWhereTheSimulationPutThem) {
