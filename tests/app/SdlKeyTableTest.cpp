@@ -34,7 +34,7 @@ TEST(SdlKeyTableTest, ScancodesMapToEngineKeys) {
         {SDL_SCANCODE_APOSTROPHE, KeyCode::Quote, "punctuation by position"},
         {SDL_SCANCODE_ESCAPE, KeyCode::Escape, "escape"},
         {SDL_SCANCODE_F24, KeyCode::None, "no engine code"},
-        {static_cast<SDL_Scancode>(-1), KeyCode::None, "out of range"},
+        {SDL_NUM_SCANCODES, KeyCode::None, "past the table"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
