@@ -3,6 +3,7 @@
 #include "app/CanvasMapping.h"
 #include "app/GameWindow.h"
 #include "platform/core/Engine.h"
+#include "vehicles/KeyController.h"
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -119,7 +120,11 @@ void WindowedSession::render() {
     canvas.windowWidth = static_cast<float>(window_.logicalWidth());
     canvas.windowHeight = static_cast<float>(window_.logicalHeight());
     painter_.draw(engine_, canvas, *ImGui::GetBackgroundDrawList());
-    pause_.draw(engine_, layoutInput_.keyController(), canvas.windowWidth, canvas.windowHeight);
+    const game::KeyController* keys = layoutInput_.keyController();
+    if (keys == nullptr && pause_.isOpen()) {
+        keys = engine_.findObjectOfType<game::KeyController>(); // scripted runs skip the layout
+    }
+    pause_.draw(engine_, keys, canvas.windowWidth, canvas.windowHeight);
 
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
