@@ -86,6 +86,9 @@ class WheelCollider : public Component, public PhysicsStepListener {
     float rollAngle_ = 0.f; // rad, in [0, 2 pi)
     float extension_ = -1.f; // m of the suspension now; < 0 before the first step
     bool grounded_ = false;
+    bool held_ = false; // the brake held the wheel in the last step
+    float creptForward_ = 0.f; // m the contact crept since coming to rest, while held
+    float creptSideways_ = 0.f;
     bool badSettingsLogged_ = false;
     bool registered_ = false;
     RigidBody* body_ = nullptr; // as of the last step; compared, never dereferenced by others

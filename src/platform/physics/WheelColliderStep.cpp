@@ -19,6 +19,9 @@ namespace eng {
 namespace {
 
 constexpr float kTwoPi = 2.f * std::numbers::pi_v<float>;
+constexpr float kRestSpeed = 0.1f; // m/s of contact speed below which creep is pulled back
+constexpr float kMaxCreep = 0.05f; // m of creep remembered at most
+constexpr float kPullBack = 0.2f; // share of the creep pulled back per step
 
 btVector3 toBullet(Vec3 v) {
     return btVector3(v.x, v.y, v.z);
@@ -144,7 +147,20 @@ void WheelCollider::stepGrounded(float seconds, RigidBody& body, float scale) {
     suspension.seconds = seconds;
     const float load = wheelSuspensionForce(suspension);
 
-    // Tyre. The stopping forces are shared between the body's wheels.
+    // Tyre. The stopping forces are shared between the body's wheels and aim at the contact
+    // speed at the end of the step, so they also take up the pull of gravity along the ground.
+    // Near rest they also pull the contact back by a share of the distance it crept since it
+    // stopped (a held wheel on a slope stays put instead of creeping).
+    const Vec3 gravity = fromBullet(bullet.getGravity());
+    const Vec3 coming = velocity + (gravity - normal * glm::dot(gravity, normal)) * seconds;
+    const float forwardSpeed = glm::dot(velocity, forward);
+    const float sidewaysSpeed = glm::dot(velocity, sideways);
+    const bool atRest = std::hypot(forwardSpeed, sidewaysSpeed) < kRestSpeed;
+    creptSideways_ =
+        atRest ? std::clamp(creptSideways_ + sidewaysSpeed * seconds, -kMaxCreep, kMaxCreep) : 0.f;
+    creptForward_ = atRest && held_
+                        ? std::clamp(creptForward_ + forwardSpeed * seconds, -kMaxCreep, kMaxCreep)
+                        : 0.f;
     const auto inverseMass = [&](Vec3 direction) {
         float value = inverseMassAlong(bullet, contact, applyAt, direction);
         if (ground != nullptr) {
@@ -155,15 +171,22 @@ void WheelCollider::stepGrounded(float seconds, RigidBody& body, float scale) {
     WheelTyreInput tyre;
     tyre.spin = spinInput(seconds, r);
     tyre.spin.grounded = true;
-    tyre.spin.contactSpeed = glm::dot(velocity, forward);
+    tyre.spin.contactSpeed = glm::dot(coming, forward) + kPullBack * creptForward_ / seconds;
     tyre.spin.inverseMass = inverseMass(forward);
-    tyre.sidewaysSpeed = glm::dot(velocity, sideways);
+    tyre.sidewaysSpeed = glm::dot(coming, sideways) + kPullBack * creptSideways_ / seconds;
     tyre.inverseMassSideways = inverseMass(sideways);
     tyre.normalLoad = load;
     tyre.forwardFriction = forwardFriction;
     tyre.sidewaysFriction = sidewaysFriction;
     const WheelTyreResult result = stepWheelTyre(tyre);
     angularVelocity_ = result.spin.angularVelocity;
+    held_ = result.spin.locked;
+    if (!held_) {
+        creptForward_ = 0.f;
+    }
+    if (result.sidewaysSliding) {
+        creptSideways_ = 0.f;
+    }
 
     // Forces: on the body, and the reaction on a dynamic ground body.
     const Vec3 force =

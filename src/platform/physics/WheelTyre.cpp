@@ -48,6 +48,7 @@ WheelTyreResult stepWheelTyre(const WheelTyreInput& in) {
         out.sidewaysForce = in.sidewaysSpeed > 0.f ? -sidewaysLimit
                                                    : (in.sidewaysSpeed < 0.f ? sidewaysLimit : 0.f);
     }
+    out.sidewaysSliding = sidewaysLimit > 0.f && std::fabs(out.sidewaysForce) >= sidewaysLimit;
     return out;
 }
 

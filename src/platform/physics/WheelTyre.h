@@ -20,6 +20,7 @@ struct WheelTyreInput {
 struct WheelTyreResult {
     WheelSpinResult spin; // spin.force is the forward force on the body
     float sidewaysForce = 0.f; // on the body along the sideways axis
+    bool sidewaysSliding = false; // the sideways force is at its grip limit
     float forwardSlip = 0.f; // (surface speed - contact speed) / max(|contact speed|, 1 m/s)
     float sidewaysSlip = 0.f; // atan(sideways speed / max(|forward speed|, 1 m/s)), radians
 };

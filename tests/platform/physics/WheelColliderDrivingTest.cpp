@@ -47,6 +47,45 @@ TEST(WheelColliderDrivingTest, CarSettlesOnItsSuspensionAndStaysPut) {
     }
 }
 
+// On a 10 degree slope, braked wheels hold like static friction and tyres hold sideways; free
+// wheels facing downhill roll down at g sin(slope) less what spinning up the wheels takes.
+TEST(WheelColliderDrivingTest, OnASlopeHeldWheelsStayPutAndFreeWheelsRollDown) {
+    const float slope = glm::radians(10.f);
+    const float rolling = kGravity * std::sin(slope) * WheelTestScene::kMass /
+                          (WheelTestScene::kMass + kWheelMassAtGround);
+    struct Case {
+        const char* reason;
+        Vec3 tiltAxis;
+        float brake;
+        float acceleration;
+    };
+    const std::vector<Case> cases = {
+        {"facing downhill, braked: held", Vec3(1, 0, 0), 1000.f, 0.f},
+        {"facing downhill, free: rolls down", Vec3(1, 0, 0), 0.f, rolling},
+        {"across the slope, free: tyres hold sideways", Vec3(0, 0, 1), 0.f, 0.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        WheelTestScene scene;
+        const Quat tilt = glm::angleAxis(slope, c.tiltAxis);
+        GameObject& ground = *scene.engine.find("ground");
+        ground.node().setRotation(tilt);
+        ground.node().setPosition(tilt * Vec3(0.f, -0.5f, 0.f));
+        scene.car->node().setRotation(tilt);
+        scene.car->node().setPosition(tilt * Vec3(0.f, WheelTestScene::kRestHeight, 0.f));
+        scene.setAll(0.f, 1e4f);
+        scene.settle(2.f);
+        scene.setAll(0.f, c.brake);
+        const Vec3 start = scene.position();
+        scene.runFor(2.f);
+        if (c.acceleration == 0.f) {
+            EXPECT_LT(glm::length(scene.position() - start), 1e-4f) << "no creeping";
+        } else {
+            EXPECT_NEAR(scene.forwardSpeed(), c.acceleration * 2.f, 0.03f * c.acceleration * 2.f);
+        }
+    }
+}
+
 TEST(WheelColliderDrivingTest, MotorTorqueDrivesTheCarAtTheRateItAllows) {
     struct Case {
         const char* reason;
