@@ -83,6 +83,8 @@ void WheelCollider::beforeWorldStep(float seconds) {
         grounded_ = false;
     }
     if (!grounded_) {
+        held_ = false;
+        creptForward_ = creptSideways_ = 0.f;
         extension_ = suspensionDistance * scale;
         angularVelocity_ = stepWheelSpin(spinInput(seconds, radius * scale)).angularVelocity;
     }

@@ -174,6 +174,28 @@ TEST(WheelColliderDrivingTest, SteeringTurnsTowardsTheSteeredSide) {
     }
 }
 
+TEST(WheelColliderDrivingTest, RaisingTheForceApplicationPointReducesBodyRoll) {
+    const auto rollInTurn = [](float applicationHeight) {
+        WheelTestScene scene;
+        for (WheelCollider* wheel : scene.wheels) {
+            wheel->forceAppPointDistance = applicationHeight;
+        }
+        scene.settle(1.f);
+        scene.setFrontSteer(20.f);
+        scene.setRear(200.f, 0.f);
+        float roll = 0.f;
+        for (int i = 0; i < 150; ++i) {
+            scene.frame();
+            roll = std::max(roll, std::fabs(scene.car->node().right().y));
+        }
+        return roll;
+    };
+    const float atGround = rollInTurn(0.f);
+    const float atCentreOfMass = rollInTurn(WheelTestScene::kRestHeight);
+    EXPECT_GT(atGround, 0.005f) << "the turn leans the body";
+    EXPECT_LT(atCentreOfMass, 0.3f * atGround);
+}
+
 // The roll about the axle from a wheel pose, radians in (-pi, pi].
 float rollOf(const WheelCollider& wheel) {
     Vec3 position;
