@@ -89,8 +89,8 @@ void Joint::syncBeforeStep() {
     }
     bool fresh = false;
     if (constraint_ == nullptr) {
-        if (!captured_) {
-            capture(*own, other, anchor);
+        if (!captured_ && !capture(*own, other, anchor)) {
+            return;
         }
         create(*own, other);
         fresh = true;
@@ -105,20 +105,25 @@ void Joint::syncBeforeStep() {
     }
 }
 
-void Joint::capture(const RigidBody& own, const RigidBody* other, Vec3 anchor) {
-    const Quat rotation = own.rotation();
-    const Vec3 point = own.position() + rotation * anchor;
+bool Joint::capture(const RigidBody& own, const RigidBody* other, Vec3 anchor) {
+    // Node poses: where game code sees the bodies (kinematic moves of this step not yet made).
+    const Quat rotation = own.node().rotation();
+    const Vec3 point = own.node().position() + rotation * anchor;
     if (other != nullptr) {
-        const Quat inverse = glm::inverse(other->rotation());
-        connectedAnchor_ = inverse * (point - other->position());
+        const Quat inverse = glm::inverse(other->node().rotation());
+        connectedAnchor_ = inverse * (point - other->node().position());
         connectedRotation_ = glm::normalize(inverse * rotation);
     } else {
         connectedAnchor_ = point;
         connectedRotation_ = rotation;
     }
+    if (!isFinite(connectedAnchor_) || !isFinite(connectedRotation_)) {
+        return false; // a node pose is not a number: the bodies log it and put it right
+    }
     captured_ = true;
     capturedOther_ = const_cast<RigidBody*>(other);
     capturedAnchor_ = anchor;
+    return true;
 }
 
 void Joint::create(RigidBody& own, RigidBody* other) {

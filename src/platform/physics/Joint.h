@@ -58,7 +58,7 @@ class Joint : public Component {
     friend class PhysicsWorld;
 
     void syncBeforeStep();
-    void capture(const RigidBody& own, const RigidBody* other, Vec3 anchor);
+    bool capture(const RigidBody& own, const RigidBody* other, Vec3 anchor);
     void create(RigidBody& own, RigidBody* other);
     void drop();
     // A body left the world or changed shape: the constraint goes (made again when it can).

@@ -138,6 +138,7 @@ void PhysicsWorld::syncBeforeStep() {
 
 void PhysicsWorld::syncAfterStep() {
     for (RigidBody* body : bodies_) {
+        body->finishKinematicMove();
         body->writeNodePose();
     }
     // Writing a body's node moves the nodes below it. Dynamic bodies down there keep their

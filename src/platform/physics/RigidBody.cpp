@@ -274,8 +274,28 @@ void RigidBody::teleport(const btTransform& nodePose) {
 }
 
 void RigidBody::moveKinematic(const btTransform& nodePose) {
-    // Bullet derives the kinematic velocity from the last pose to this one.
-    body_->setWorldTransform(bodyPoseFor(nodePose));
+    // The body moves from where it is to the target during the step, as bodies pushed or
+    // held by it expect: it stays at the start pose with the velocity of the move (Bullet
+    // derives that velocity from the interpolation pose, so that is set one move behind)
+    // and jumps to the target after the step.
+    const btTransform start = body_->getWorldTransform();
+    const btTransform target = bodyPoseFor(nodePose);
+    const btMatrix3x3 turn = target.getBasis() * start.getBasis().inverse();
+    const btTransform behind(turn.inverse() * start.getBasis(),
+                             start.getOrigin() * 2.f - target.getOrigin());
+    body_->setInterpolationWorldTransform(behind);
+    hasKinematicTarget_ = true;
+    kinematicTargetPosition_ = toVec3(target.getOrigin());
+    kinematicTargetRotation_ = toQuat(target.getRotation());
+}
+
+void RigidBody::finishKinematicMove() {
+    if (hasKinematicTarget_ && inWorld_) {
+        const btTransform target = toBt(kinematicTargetPosition_, kinematicTargetRotation_);
+        body_->setWorldTransform(target);
+        body_->setInterpolationWorldTransform(target);
+    }
+    hasKinematicTarget_ = false;
 }
 
 bool RigidBody::writeNodePose() {

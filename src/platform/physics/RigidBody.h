@@ -51,8 +51,9 @@ class RigidBody : public Component {
     void setCenterOfMass(Vec3 local);
     Vec3 worldCenterOfMass() const;
 
-    // Reach this world pose in the next physics step. Kinematic bodies move there (dynamic
-    // bodies touching them are carried); dynamic bodies are placed there, keeping velocity.
+    // Reach this world pose in the next physics step. Kinematic bodies travel there during
+    // the step with the velocity of the move, so bodies they push, carry or hold by a joint
+    // keep step; dynamic bodies are placed there at the start of the step, keeping velocity.
     void movePosition(Vec3 world);
     void moveRotation(Quat world);
 
@@ -109,6 +110,7 @@ class RigidBody : public Component {
     void writeNode();
     void teleport(const btTransform& nodePose);
     void moveKinematic(const btTransform& nodePose);
+    void finishKinematicMove();
     btTransform nodePoseFromNode() const;
     btTransform bodyPoseFor(const btTransform& nodePose) const;
     btTransform nodePoseOfBody() const;
@@ -131,6 +133,9 @@ class RigidBody : public Component {
     Vec3 movePosition_{0.f};
     Quat moveRotation_{1.f, 0.f, 0.f, 0.f};
     bool movedThisStep_ = false; // kinematic move or rejected pose: write the node back
+    bool hasKinematicTarget_ = false; // where a kinematic move ends (centre-of-mass pose)
+    Vec3 kinematicTargetPosition_{0.f};
+    Quat kinematicTargetRotation_{1.f, 0.f, 0.f, 0.f};
     bool wrote_ = false; // the node was written after this step
     bool placedThisStep_ = false; // teleported or moved before this step
 

@@ -190,3 +190,41 @@ TEST(JointTest, HeavyCargoOnAFixedJointIsCarriedByAHookOnItsRope) {
 
 } // namespace
 } // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+TEST(JointTest, ReassigningTheConnectedBodyCouplesAndUncouplesWhereTheBodiesAre) {
+    PhysicsTestScene scene;
+    // A trailer pinned at its coupling point (1 m ahead of its origin) with free rotation.
+    RigidBody& trailer = scene.box("trailer", Vec3(0.f, 5.f, 0.f), Vec3(1.f), 100.f);
+    trailer.useGravity = false;
+    auto& coupling = scene.add<ConfigurableJoint>(trailer.object());
+    coupling.xMotion = coupling.yMotion = coupling.zMotion = JointMotion::Locked;
+    coupling.anchor = Vec3(0.f, 0.f, 1.f);
+    RigidBody& truck = scene.box("truck", Vec3(0.f, 5.f, 3.f), Vec3(1.f), 1000.f);
+    truck.setKinematic(true);
+    scene.engine.flushCreations();
+    scene.steps(2);
+    EXPECT_NEAR(glm::distance(coupling.connectedAnchor(), Vec3(0.f, 5.f, 1.f)), 0.f, 1e-5f)
+        << "uncoupled: held by the world at the coupling point";
+
+    coupling.connectedBody = &truck;
+    for (int i = 1; i <= 100; ++i) {
+        truck.movePosition(Vec3(0.f, 5.f, 3.f + 0.02f * static_cast<float>(i)));
+        scene.steps(1);
+    }
+    EXPECT_NEAR(trailer.node().position().z, 2.f, 0.01f) << "towed 2 m along";
+    EXPECT_NEAR(glm::distance(coupling.connectedAnchor(), Vec3(0.f, 0.f, -2.f)), 0.f, 1e-4f)
+        << "coupled where the point was, in the truck's frame";
+
+    coupling.connectedBody = nullptr;
+    for (int i = 1; i <= 50; ++i) {
+        truck.movePosition(Vec3(0.f, 5.f, 5.f + 0.02f * static_cast<float>(i)));
+        scene.steps(1);
+    }
+    EXPECT_NEAR(trailer.node().position().z, 2.f, 0.01f) << "left behind, held by the world";
+}
+
+} // namespace
+} // namespace eng::test
