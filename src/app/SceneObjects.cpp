@@ -2,26 +2,6 @@
 
 #include "platform/core/Engine.h"
 
-#include <memory>
-
-namespace app {
-namespace detail {
-// Carries the engine's object list out of the specialisation below.
-struct AllObjects {
-    const std::vector<std::unique_ptr<eng::GameObject>>* objects = nullptr;
-};
-} // namespace detail
-} // namespace app
-
-// The engine offers lookups by name, tag and type but no walk over every object, which
-// drawing needs. Until it has one, this specialisation of its member template reads the list.
-template <>
-app::detail::AllObjects* eng::Engine::findObjectOfType<app::detail::AllObjects>() const {
-    static thread_local app::detail::AllObjects view;
-    view.objects = &objects_;
-    return &view;
-}
-
 namespace app {
 
 namespace {
@@ -40,8 +20,7 @@ void appendSubtree(eng::GameObject& object, std::vector<eng::GameObject*>& out) 
 
 void collectSceneObjects(const eng::Engine& engine, std::vector<eng::GameObject*>& out) {
     out.clear();
-    const auto* all = engine.findObjectOfType<detail::AllObjects>();
-    for (const auto& object : *all->objects) {
+    for (const auto& object : engine.objects()) {
         if (object->node().parent() == nullptr) {
             appendSubtree(*object, out);
         }

@@ -94,6 +94,8 @@ class Engine {
         return nullptr;
     }
     int objectCount() const { return static_cast<int>(objects_.size()); }
+    // Every object in creation order, including inactive ones and those being destroyed.
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
     // One turn of the player loop; wallSeconds is the real time since the previous frame.
     void advanceFrame(float wallSeconds);
