@@ -22,6 +22,17 @@ using namespace bulletmath;
 
 namespace {
 
+// A kinematic body's node that moved less than this in one step travels there with the
+// velocity of the move (it follows a moving parent smoothly); a longer jump is a teleport.
+constexpr float smallMoveDistance = 0.5f; // m
+constexpr float smallMoveAngle = 0.26f; // rad, 15 degrees
+
+bool isSmallMove(const btTransform& from, const btTransform& to) {
+    const float distance = (to.getOrigin() - from.getOrigin()).length();
+    const float angle = from.getRotation().angleShortestPath(to.getRotation());
+    return distance <= smallMoveDistance && angle <= smallMoveAngle;
+}
+
 // Below these for 2 s a body may sleep.
 constexpr float sleepSpeed = 0.1f; // m/s
 constexpr float sleepSpin = 0.1f; // rad/s
@@ -231,7 +242,12 @@ void RigidBody::syncBeforeStep() {
         const Quat rotation = node().rotation();
         if (isFinite(position) && isFinite(rotation)) {
             loggedBadPose_ = false;
-            teleport(toBt(position, rotation));
+            const btTransform target = toBt(position, rotation);
+            if (kinematic_ && isSmallMove(nodePoseOfBody(), target)) {
+                moveKinematic(target); // carried along by a moving parent, say
+            } else {
+                teleport(target);
+            }
             placedThisStep_ = true;
         } else {
             if (!loggedBadPose_) {

@@ -35,7 +35,9 @@ class RigidBody : public Component {
     bool useGravity = true;
 
     // A kinematic body is moved only by game code (node poses, movePosition) and pushes
-    // dynamic bodies without being pushed back. Can be switched at any time.
+    // dynamic bodies without being pushed back. Can be switched at any time. A kinematic
+    // node moved less than 0.5 m and 15 degrees in a step (by its parent, say) travels there
+    // like a movePosition; a longer jump is a teleport, with no velocity.
     bool isKinematic() const { return kinematic_; }
     void setKinematic(bool kinematic);
 

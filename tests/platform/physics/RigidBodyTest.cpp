@@ -265,3 +265,35 @@ TEST(RigidBodyTest, NodeMovedByGameCodeTeleportsTheBodyAndKeepsItsMotion) {
 
 } // namespace
 } // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+TEST(RigidBodyTest, KinematicPlatformOnAMovingParentCarriesWhatRestsOnIt) {
+    PhysicsTestScene scene;
+    scene.ground();
+    GameObject& lorry = scene.object("lorry"); // moved by game code, no body of its own
+    lorry.node().setPosition(Vec3(0.f, 2.f, 0.f));
+    GameObject& deck = scene.object("deck", &lorry);
+    RigidBody& deckBody = scene.add<RigidBody>(deck);
+    deckBody.setKinematic(true);
+    scene.add<BoxCollider>(deck).size = Vec3(4.f, 0.2f, 4.f);
+    RigidBody& crate = scene.box("crate", Vec3(0.f, 2.6f, 0.f), Vec3(1.f), 10.f);
+    scene.runFor(1.f);
+    for (int i = 1; i <= 100; ++i) {
+        lorry.node().setPosition(Vec3(0.01f * static_cast<float>(i), 2.f, 0.f)); // 0.5 m/s
+        scene.steps(1);
+    }
+    EXPECT_NEAR(deckBody.velocity().x, 0.5f, 1e-3f);
+    EXPECT_NEAR(crate.velocity().x, 0.5f, 0.01f) << "carried at the deck's speed";
+    EXPECT_GT(crate.node().position().x, 0.9f) << "after slipping while the deck set off";
+    EXPECT_NEAR(deck.node().position().x, 1.f, 1e-5f) << "the deck stays on its parent";
+
+    lorry.node().setPosition(Vec3(20.f, 2.f, 0.f)); // a jump: teleported, no velocity
+    scene.steps(1);
+    EXPECT_EQ(deckBody.velocity(), Vec3(0.f));
+    EXPECT_NEAR(deckBody.position().x, 20.f, 1e-5f);
+}
+
+} // namespace
+} // namespace eng::test
