@@ -12,80 +12,109 @@
 namespace eng {
 namespace {
 
-struct ClosestGroundHit : btCollisionWorld::ClosestRayResultCallback {
-    ClosestGroundHit(const btVector3& from, const btVector3& to, const btCollisionObject* skip)
-        : ClosestRayResultCallback(from, to), ignored(skip) {
-        m_collisionFilterGroup = collision::Dynamic;
-        m_collisionFilterMask = collision::DynamicMask;
-        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+// Walks the broadphase candidates of the ray and keeps the closest solid hit. Boxes (most of
+// a level) are hit exactly by a slab test; other shapes go through Bullet's GJK ray test.
+struct GroundRay : btBroadphaseRayCallback {
+    GroundRay(const btVector3& rayFrom, const btVector3& rayTo, const btCollisionObject* skip)
+        : from(rayFrom), to(rayTo), ignored(skip) {
+        fromTransform.setIdentity();
+        fromTransform.setOrigin(from);
+        toTransform.setIdentity();
+        toTransform.setOrigin(to);
+        const btVector3 direction = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = direction[i] == 0.f ? BT_LARGE_FLOAT : 1.f / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.f;
+        }
+        m_lambda_max = direction.dot(to - from);
     }
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object == ignored || object->getUserIndex() == collision::TriggerMark ||
-            (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0) {
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (fraction == 0.f) {
             return false;
         }
-        return ClosestRayResultCallback::needsCollision(proxy);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
-                             bool normalInWorldSpace) override {
-        childIndex =
-            result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
-        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
-    }
-    const btCollisionObject* ignored;
-    int childIndex = -1;
-};
-
-// Bullet's ray tests leave the normal of a box face off by up to a milliradian, enough to push
-// a parked car sideways; on a box the exact face is recomputed here.
-void refineOnBox(const btCollisionObject& object, int childIndex, const btVector3& from,
-                 const btVector3& to, btScalar& fraction, btVector3& normal) {
-    const btCollisionShape* shape = object.getCollisionShape();
-    btTransform transform = object.getWorldTransform();
-    if (shape->isCompound()) {
-        const auto* compound = static_cast<const btCompoundShape*>(shape);
-        if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) {
-            return;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        const bool meets = (proxy->m_collisionFilterGroup & collision::DynamicMask) != 0 &&
+                           (collision::Dynamic & proxy->m_collisionFilterMask) != 0;
+        if (!meets || object == ignored || object->getUserIndex() == collision::TriggerMark ||
+            (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0) {
+            return true;
         }
-        transform = transform * compound->getChildTransform(childIndex);
-        shape = compound->getChildShape(childIndex);
+        const btCollisionShape* shape = object->getCollisionShape();
+        const btTransform& transform = object->getWorldTransform();
+        if (!shape->isCompound()) {
+            testShape(*object, *shape, transform, -1);
+            return true;
+        }
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+            testShape(*object, *compound->getChildShape(i),
+                      transform * compound->getChildTransform(i), i);
+        }
+        return true;
     }
-    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
-        return;
+
+    void testShape(btCollisionObject& object, const btCollisionShape& shape,
+                   const btTransform& transform, int childIndex) {
+        btScalar hitFraction = fraction;
+        btVector3 hitNormal;
+        if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+            btVector3 inward;
+            if (!btRayAabb(transform.invXform(from), transform.invXform(to), -half, half,
+                           hitFraction, inward) ||
+                hitFraction >= fraction) {
+                return;
+            }
+            hitNormal = -(transform.getBasis() * inward); // btRayAabb reports it inwards
+        } else {
+            btCollisionWorld::ClosestRayResultCallback single(from, to);
+            single.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+            single.m_closestHitFraction = fraction;
+            btCollisionWorld::rayTestSingle(fromTransform, toTransform, &object, &shape, transform,
+                                            single);
+            if (!single.hasHit() || single.m_closestHitFraction >= fraction) {
+                return;
+            }
+            hitFraction = single.m_closestHitFraction;
+            hitNormal = single.m_hitNormalWorld;
+        }
+        fraction = hitFraction;
+        normal = hitNormal;
+        hitObject = &object;
+        hitChild = childIndex;
     }
-    const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
-    btScalar param = 1.f;
-    btVector3 localNormal;
-    if (btRayAabb(transform.invXform(from), transform.invXform(to), -half, half, param,
-                  localNormal)) {
-        fraction = param;
-        normal = -(transform.getBasis() * localNormal); // btRayAabb reports it inwards
-    }
-}
+
+    btVector3 from;
+    btVector3 to;
+    btTransform fromTransform;
+    btTransform toTransform;
+    const btCollisionObject* ignored;
+    btScalar fraction = 1.f;
+    btVector3 normal{0.f, 1.f, 0.f};
+    const btCollisionObject* hitObject = nullptr;
+    int hitChild = -1;
+};
 
 } // namespace
 
-bool castWheelRay(const PhysicsWorld& world, Vec3 origin, Vec3 direction, float length,
+bool castWheelRay(PhysicsWorld& world, Vec3 origin, Vec3 direction, float length,
                   const RigidBody* ignore, RaycastHit& hit) {
     const btVector3 from(origin.x, origin.y, origin.z);
     const Vec3 end = origin + direction * length;
     const btVector3 to(end.x, end.y, end.z);
-    ClosestGroundHit result(from, to, ignore != nullptr ? ignore->bullet() : nullptr);
-    world.bullet().rayTest(from, to, result);
-    if (!result.hasHit()) {
+    GroundRay ray(from, to, ignore != nullptr ? ignore->bullet() : nullptr);
+    world.bullet().getBroadphase()->rayTest(from, to, ray);
+    if (ray.hitObject == nullptr) {
         return false;
     }
-    btScalar fraction = result.m_closestHitFraction;
-    btVector3 normal = result.m_hitNormalWorld;
-    refineOnBox(*result.m_collisionObject, result.childIndex, from, to, fraction, normal);
-    normal.normalize();
-    const btVector3 point = from.lerp(to, fraction);
+    const btVector3 point = from.lerp(to, ray.fraction);
+    const btVector3 normal = ray.normal.normalized();
     hit.point = Vec3(point.x(), point.y(), point.z());
     hit.normal = Vec3(normal.x(), normal.y(), normal.z());
-    hit.distance = fraction * length;
-    hit.collider = PhysicsWorld::colliderOf(result.m_collisionObject, result.childIndex);
-    hit.body = PhysicsWorld::bodyOf(result.m_collisionObject);
+    hit.distance = ray.fraction * length;
+    hit.collider = PhysicsWorld::colliderOf(ray.hitObject, ray.hitChild);
+    hit.body = PhysicsWorld::bodyOf(ray.hitObject);
     return true;
 }
 

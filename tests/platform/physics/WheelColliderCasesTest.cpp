@@ -1,5 +1,7 @@
 #include "WheelTestScene.h"
 
+#include "platform/physics/SphereCollider.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -42,6 +44,62 @@ TEST(WheelColliderCasesTest, AirborneWheelHangsAtFullTravelAndSpinsUpFreely) {
     wheel.brakeTorque = 50.f; // stops it in one second
     scene.runFor(1.05f);
     EXPECT_EQ(wheel.rpm(), 0.f);
+}
+
+// A wheel hanging 1.2 m above something: it reaches 0.8 m (travel 0.3 + radius 0.5).
+TEST(WheelColliderCasesTest, GroundProbeFindsTheSolidColliderUnderneath) {
+    struct Case {
+        const char* reason;
+        float top; // height of the thing's top; < 0.4 is out of reach
+        bool sphere;
+        bool dynamic;
+        bool trigger;
+    };
+    const std::vector<Case> cases = {
+        {"static box in reach", 0.7f, false, false, false},
+        {"static sphere in reach", 0.6f, true, false, false},
+        {"a body's box", 0.5f, false, true, false},
+        {"a trigger is no ground", 0.7f, false, false, true},
+        {"out of reach", 0.3f, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        SceneFixture scene;
+        PhysicsWorld::of(scene.engine).setGravity(Vec3(0.f));
+        GameObject& thing = scene.object("thing");
+        Collider* collider = nullptr;
+        if (c.sphere) {
+            thing.node().setPosition(Vec3(0.f, c.top - 1.f, 0.f));
+            collider = &scene.add<SphereCollider>(thing);
+            static_cast<SphereCollider*>(collider)->radius = 1.f;
+        } else {
+            thing.node().setPosition(Vec3(0.f, c.top - 0.5f, 0.f));
+            collider = &scene.add<BoxCollider>(thing);
+            static_cast<BoxCollider*>(collider)->size = Vec3(4.f, 1.f, 4.f);
+        }
+        collider->isTrigger = c.trigger;
+        if (c.dynamic) {
+            scene.add<RigidBody>(thing);
+        }
+        GameObject& hoist = scene.object("hoist");
+        hoist.node().setPosition(Vec3(0.f, 1.2f, 0.f));
+        scene.add<RigidBody>(hoist).setKinematic(true);
+        WheelCollider& wheel = scene.add<WheelCollider>(scene.object("wheel", &hoist));
+        scene.frame();
+
+        const bool reachable = c.top >= 0.4f && !c.trigger;
+        EXPECT_EQ(wheel.isGrounded(), reachable);
+        WheelHit hit;
+        if (reachable && wheel.getGroundHit(hit)) {
+            EXPECT_EQ(hit.collider, collider);
+            EXPECT_NEAR(hit.point.y, c.top, 1e-4f);
+            EXPECT_NEAR(hit.normal.y, 1.f, 1e-4f);
+            Vec3 centre;
+            Quat rotation;
+            wheel.getWorldPose(centre, rotation);
+            EXPECT_NEAR(centre.y, c.top + wheel.radius, 1e-4f) << "seated on the contact";
+        }
+    }
 }
 
 TEST(WheelColliderCasesTest, LockedWheelsShowNoSpinWhileTheCarSlides) {
