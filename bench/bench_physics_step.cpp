@@ -2,7 +2,8 @@
 // rest and in stacks, a driven truck with a compound shape, a hook swinging on its rope
 // under a moving boom head with a cargo fixed to it), static buildings and a few triggers.
 // Reports the median step time and the heap allocations per step after warm-up (operator
-// new and Bullet's own allocator both counted; the target is 0).
+// new and Bullet's own allocator both counted; the target is 0), once with resting bodies
+// asleep as in a level and once with every body kept awake.
 
 #include "AllocationCounter.h"
 
@@ -58,18 +59,32 @@ class BoomSlew : public eng::PhysicsStepListener {
     float angle_ = 0.f;
 };
 
+// Keeps every body awake: the worst case, with nothing asleep.
+class KeepAwake : public eng::PhysicsStepListener {
+  public:
+    std::vector<eng::RigidBody*> bodies;
+    void beforeWorldStep(float /*seconds*/) override {
+        for (eng::RigidBody* body : bodies) {
+            body->wakeUp();
+        }
+    }
+};
+
 struct Level {
     eng::Engine engine;
     eng::PhysicsWorld& world = eng::PhysicsWorld::of(engine);
     eng::RigidBody* head = nullptr;
     std::unique_ptr<BoomSlew> slew;
+    KeepAwake keepAwake;
     int bodies = 0;
 
     eng::GameObject& solid(const char* name, Vec3 position, Vec3 size, float mass) {
         eng::GameObject& made = engine.createObject(name);
         made.node().setPosition(position);
         if (mass > 0.f) {
-            made.addComponent<eng::RigidBody>().mass = mass;
+            eng::RigidBody& body = made.addComponent<eng::RigidBody>();
+            body.mass = mass;
+            keepAwake.bodies.push_back(&body);
             ++bodies;
         }
         made.addComponent<eng::BoxCollider>().size = size;
@@ -83,7 +98,7 @@ struct Level {
         return zone;
     }
 
-    Level() {
+    explicit Level(bool allAwake) {
         solid("ground", Vec3(0.f, -0.5f, 0.f), Vec3(400.f, 1.f, 400.f), 0.f);
         for (int i = 0; i < 8; ++i) { // buildings
             solid("building", Vec3(-40.f + 11.f * i, 4.f, 30.f), Vec3(8.f, 8.f, 8.f), 0.f);
@@ -102,7 +117,9 @@ struct Level {
         for (int i = 0; i < 6; ++i) { // barrels
             eng::GameObject& barrel = engine.createObject("barrel");
             barrel.node().setPosition(Vec3(-5.f + 1.2f * i, 0.4f, 8.f));
-            barrel.addComponent<eng::RigidBody>().mass = 80.f;
+            eng::RigidBody& body = barrel.addComponent<eng::RigidBody>();
+            body.mass = 80.f;
+            keepAwake.bodies.push_back(&body);
             barrel.addComponent<eng::SphereCollider>().radius = 0.4f;
             ++bodies;
         }
@@ -147,8 +164,14 @@ struct Level {
         engine.flushCreations();
         slew = std::make_unique<BoomSlew>(*head);
         world.addListener(*slew);
+        if (allAwake) {
+            world.addListener(keepAwake);
+        }
     }
-    ~Level() { world.removeListener(*slew); }
+    ~Level() {
+        world.removeListener(*slew);
+        world.removeListener(keepAwake);
+    }
 };
 
 double microseconds(std::chrono::steady_clock::duration d) {
@@ -157,7 +180,7 @@ double microseconds(std::chrono::steady_clock::duration d) {
 
 void BM_PhysicsStep(benchmark::State& state) {
     btAlignedAllocSetCustom(countedBulletAlloc, bulletFree);
-    Level level;
+    Level level(state.range(0) != 0);
     // The first step makes Bullet's contact caches: proof that the counter sees its heap use.
     const long long firstStep = bench::countAllocations([&] { level.world.step(kStep); });
     for (int i = 1; i < kWarmUpSteps; ++i) {
@@ -184,7 +207,8 @@ void BM_PhysicsStep(benchmark::State& state) {
     state.counters["allocs_per_step"] = static_cast<double>(allocationsSeen) / steps;
     state.counters["first_step_allocs"] = static_cast<double>(firstStep);
 }
-BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+// Argument 0: bodies at rest fall asleep, as in a level; 1: every body kept awake.
+BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Arg(0)->Arg(1);
 
 } // namespace
 
