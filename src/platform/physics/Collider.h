@@ -19,9 +19,11 @@ class RigidBody;
 // none. A trigger does not collide: it reports other colliders entering, staying in and
 // leaving it (Component::onTriggerEnter/Stay/Leave) and is never part of a compound.
 //
-// The collider enters the world when enabled and leaves at once when disabled or destroyed
-// (leaves of a trigger's pairs follow at the next event delivery). Size, centre and the
-// trigger flag are read at every physics step; sizes scale with the node's lossy scale.
+// The collider enters the world when enabled and leaves at once when disabled or destroyed;
+// the leave events of its trigger pairs follow at the next event delivery, or at its
+// destruction at the latest (see TriggerTracker). Size, centre and the trigger flag are read
+// at every physics step; sizes scale with the node's lossy scale. A trigger on a body moves
+// with it and never reports that body's own colliders.
 // A size of zero, negative or NaN leaves the collider out of the simulation (logged).
 // Main thread only.
 class Collider : public Component {

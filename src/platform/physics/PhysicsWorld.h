@@ -26,10 +26,11 @@ struct RaycastHit;
 // The physics of one engine: a Bullet dynamics world advanced by one fixed step per call of
 // step(). One step, in order:
 //   1. listeners (wheels, constant forces), in the order they were added;
-//   2. bodies: settings applied, nodes moved by game code teleported (kinematic bodies are
-//      moved there), pending movePosition / moveRotation; joints created or updated;
+//   2. collider changes; bodies: settings applied, nodes moved by game code teleported (a
+//      kinematic node moved a little travels there instead), pending movePosition /
+//      moveRotation; static colliders and triggers placed; joints created or updated;
 //   3. one Bullet step of `seconds`;
-//   4. node poses written from the bodies;
+//   4. kinematic moves completed, node poses written from the bodies;
 //   5. trigger enter / stay / leave events delivered.
 // Everything iterates in registration order, so the same scene and inputs give bit-identical
 // results run after run. Components register themselves when enabled and leave when disabled
