@@ -8,12 +8,10 @@
 #include "platform/physics/CollisionGroups.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/PhysicsStepListener.h"
-#include "platform/physics/RaycastHit.h"
+#include "platform/physics/RayProbe.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/TriggerTracker.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-#include <LinearMath/btAabbUtil2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -297,62 +295,6 @@ RigidBody* PhysicsWorld::bodyOf(const btCollisionObject* object) {
 
 // --- ray casts ------------------------------------------------------------------------------
 
-namespace {
-
-// Closest hit that skips triggers and one ignored body, and keeps the compound child hit.
-struct ClosestSolidHit : btCollisionWorld::ClosestRayResultCallback {
-    ClosestSolidHit(const btVector3& from, const btVector3& to, const btCollisionObject* skip)
-        : ClosestRayResultCallback(from, to), ignored(skip) {
-        m_collisionFilterGroup = collision::Dynamic;
-        m_collisionFilterMask = collision::DynamicMask;
-        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    }
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object == ignored || object->getUserIndex() == collision::TriggerMark ||
-            (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0) {
-            return false;
-        }
-        return ClosestRayResultCallback::needsCollision(proxy);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
-                             bool normalInWorldSpace) override {
-        childIndex =
-            result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
-        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
-    }
-    const btCollisionObject* ignored;
-    int childIndex = -1;
-};
-
-// Bullet's convex ray tests miss a large box's face by up to a centimetre or two; the hit on
-// a box is recomputed exactly against its faces.
-void refineBoxHit(const btCollisionObject& object, int childIndex, const btVector3& from,
-                  const btVector3& to, btScalar& fraction, btVector3& normal) {
-    const btCollisionShape* shape = object.getCollisionShape();
-    btTransform pose = object.getWorldTransform();
-    if (shape->isCompound()) {
-        const auto* compound = static_cast<const btCompoundShape*>(shape);
-        if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) {
-            return;
-        }
-        pose = pose * compound->getChildTransform(childIndex);
-        shape = compound->getChildShape(childIndex);
-    }
-    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
-        return;
-    }
-    const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
-    btScalar exact = 1.f;
-    btVector3 inward;
-    if (btRayAabb(pose.invXform(from), pose.invXform(to), -half, half, exact, inward)) {
-        fraction = exact;
-        normal = -(pose.getBasis() * inward);
-    }
-}
-
-} // namespace
-
 bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
                            const RigidBody* ignore) const {
     const float length = glm::length(direction);
@@ -360,25 +302,8 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, Rayca
         return false;
     }
     const float reach = std::isfinite(maxDistance) ? maxDistance : 1e6f;
-    const Vec3 unit = direction / length;
-    const btVector3 from = toBt(origin);
-    const btVector3 to = toBt(origin + unit * reach);
-    const btCollisionObject* skip =
-        ignore != nullptr && ignore->inWorld_ ? ignore->body_.get() : nullptr;
-    ClosestSolidHit result(from, to, skip);
-    world_->rayTest(from, to, result);
-    if (!result.hasHit()) {
-        return false;
-    }
-    btScalar fraction = result.m_closestHitFraction;
-    btVector3 normal = result.m_hitNormalWorld;
-    refineBoxHit(*result.m_collisionObject, result.childIndex, from, to, fraction, normal);
-    hit.point = toVec3(from.lerp(to, fraction));
-    hit.normal = glm::normalize(toVec3(normal));
-    hit.distance = fraction * reach;
-    hit.collider = colliderOf(result.m_collisionObject, result.childIndex);
-    hit.body = bodyOf(result.m_collisionObject);
-    return true;
+    return probeRay(*world_, origin, direction / length, reach,
+                    ignore != nullptr ? ignore->bullet() : nullptr, hit);
 }
 
 } // namespace eng

@@ -54,7 +54,8 @@ class PhysicsWorld : public PhysicsStepper {
 
     // Closest hit along the ray against all non-trigger colliders, skipping colliders of
     // `ignore` (when not null). False when nothing is hit within maxDistance. The direction
-    // need not be unit length. A ray that starts inside a box does not hit that box.
+    // need not be unit length. Hits on boxes are exact (slab test), other shapes use Bullet's
+    // GJK ray test. A ray that starts inside a box does not hit that box.
     bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
                  const RigidBody* ignore = nullptr) const;
 

@@ -3,12 +3,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/math/Rotation.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RayProbe.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/physics/WheelRay.h"
 #include "platform/physics/WheelSuspension.h"
 #include "platform/physics/WheelTyre.h"
 
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <algorithm>
@@ -103,7 +104,8 @@ void WheelCollider::stepGrounded(float seconds, RigidBody& body, float scale) {
     const Vec3 up = wheelNode.up();
 
     RaycastHit ray;
-    grounded_ = castWheelRay(PhysicsWorld::of(engine()), top, -up, travel + r, &body, ray);
+    grounded_ =
+        probeRay(PhysicsWorld::of(engine()).bullet(), top, -up, travel + r, body.bullet(), ray);
     if (!grounded_) {
         return;
     }

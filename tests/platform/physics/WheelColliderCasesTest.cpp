@@ -50,7 +50,8 @@ TEST(WheelColliderCasesTest, AirborneWheelHangsAtFullTravelAndSpinsUpFreely) {
 TEST(WheelColliderCasesTest, GroundProbeFindsTheSolidColliderUnderneath) {
     struct Case {
         const char* reason;
-        float top; // height of the thing's top; < 0.4 is out of reach
+        float
+            top; // height of the thing's top; < 0.4 is out of reach, > 1.2 holds the probe's start
         bool sphere;
         bool dynamic;
         bool trigger;
@@ -61,6 +62,7 @@ TEST(WheelColliderCasesTest, GroundProbeFindsTheSolidColliderUnderneath) {
         {"a body's box", 0.5f, false, true, false},
         {"a trigger is no ground", 0.7f, false, false, true},
         {"out of reach", 0.3f, false, false, false},
+        {"a box around the probe's start is no ground", 1.5f, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -87,7 +89,7 @@ TEST(WheelColliderCasesTest, GroundProbeFindsTheSolidColliderUnderneath) {
         WheelCollider& wheel = scene.add<WheelCollider>(scene.object("wheel", &hoist));
         scene.frame();
 
-        const bool reachable = c.top >= 0.4f && !c.trigger;
+        const bool reachable = c.top >= 0.4f && c.top < 1.2f && !c.trigger;
         EXPECT_EQ(wheel.isGrounded(), reachable);
         WheelHit hit;
         if (reachable && wheel.getGroundHit(hit)) {

@@ -1,9 +1,8 @@
-#include "platform/physics/WheelRay.h"
+#include "platform/physics/RayProbe.h"
 
 #include "platform/physics/CollisionGroups.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
-#include "platform/physics/RigidBody.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <LinearMath/btAabbUtil2.h>
@@ -12,10 +11,14 @@
 namespace eng {
 namespace {
 
-// Walks the broadphase candidates of the ray and keeps the closest solid hit. Boxes (most of
-// a level) are hit exactly by a slab test; other shapes go through Bullet's GJK ray test.
-struct GroundRay : btBroadphaseRayCallback {
-    GroundRay(const btVector3& rayFrom, const btVector3& rayTo, const btCollisionObject* skip)
+bool inside(const btVector3& point, const btVector3& half) {
+    return btFabs(point.x()) <= half.x() && btFabs(point.y()) <= half.y() &&
+           btFabs(point.z()) <= half.z();
+}
+
+// Walks the broadphase candidates of the ray and keeps the closest solid hit.
+struct ClosestSolidRay : btBroadphaseRayCallback {
+    ClosestSolidRay(const btVector3& rayFrom, const btVector3& rayTo, const btCollisionObject* skip)
         : from(rayFrom), to(rayTo), ignored(skip) {
         fromTransform.setIdentity();
         fromTransform.setOrigin(from);
@@ -60,9 +63,10 @@ struct GroundRay : btBroadphaseRayCallback {
         btVector3 hitNormal;
         if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
             const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+            const btVector3 localFrom = transform.invXform(from);
             btVector3 inward;
-            if (!btRayAabb(transform.invXform(from), transform.invXform(to), -half, half,
-                           hitFraction, inward) ||
+            if (inside(localFrom, half) ||
+                !btRayAabb(localFrom, transform.invXform(to), -half, half, hitFraction, inward) ||
                 hitFraction >= fraction) {
                 return;
             }
@@ -93,18 +97,18 @@ struct GroundRay : btBroadphaseRayCallback {
     btScalar fraction = 1.f;
     btVector3 normal{0.f, 1.f, 0.f};
     const btCollisionObject* hitObject = nullptr;
-    int hitChild = -1;
+    int hitChild = -1; // child shape index in a compound, -1 for a plain shape
 };
 
 } // namespace
 
-bool castWheelRay(PhysicsWorld& world, Vec3 origin, Vec3 direction, float length,
-                  const RigidBody* ignore, RaycastHit& hit) {
+bool probeRay(btCollisionWorld& world, Vec3 origin, Vec3 direction, float length,
+              const btCollisionObject* ignored, RaycastHit& hit) {
     const btVector3 from(origin.x, origin.y, origin.z);
     const Vec3 end = origin + direction * length;
     const btVector3 to(end.x, end.y, end.z);
-    GroundRay ray(from, to, ignore != nullptr ? ignore->bullet() : nullptr);
-    world.bullet().getBroadphase()->rayTest(from, to, ray);
+    ClosestSolidRay ray(from, to, ignored);
+    world.getBroadphase()->rayTest(from, to, ray);
     if (ray.hitObject == nullptr) {
         return false;
     }
