@@ -1,0 +1,52 @@
+#include "cameras/CamCabine.h"
+#include "cameras/CameraOrbitCar.h"
+#include "platform/ui/AudioSource.h"
+#include "platform/ui/Camera.h"
+#include "scenes/SceneKit.h"
+#include "scenes/truckcrane/LevelParts.h"
+#include "scenes/truckcrane/TruckCraneBuilders.h"
+#include "vehicles/KeyController.h"
+
+namespace scenes {
+
+namespace {
+constexpr float kOrbitDistance = 18.f; // m: both vehicles and the boom in view
+constexpr float kCabinDistance = 0.6f; // m: just behind the operator's seat
+} // namespace
+
+// The exterior orbit camera follows the crane vehicle at start (the engine switch turns it to
+// the truck when the truck starts); its audio source plays the start, stop and indicator
+// sounds. The cabin camera orbits the crane operator's seat and is off at start.
+void buildCameras(LevelParts& parts) {
+    eng::Engine& engine = parts.engine;
+
+    eng::GameObject& main = node(engine, "MainCamera", nullptr, eng::Vec3(0.f, 8.f, -20.f));
+    auto& camera = main.addComponent<eng::Camera>();
+    camera.fieldOfView = 55.f;
+    camera.farClip = 800.f;
+    auto& orbit = main.addComponent<game::CameraOrbitCar>();
+    orbit.keyControllerScript = parts.keys;
+    orbit.truckCam = parts.truckCameraTarget;
+    orbit.craneCam = parts.craneCameraTarget;
+    orbit.distance = kOrbitDistance;
+    orbit.cameraCraneTruck = false;
+    main.addComponent<eng::AudioSource>().loop = true;
+
+    eng::GameObject& cabin = node(engine, "CabinCamera", nullptr);
+    auto& cabinCamera = cabin.addComponent<eng::Camera>();
+    cabinCamera.fieldOfView = 65.f;
+    cabinCamera.nearClip = 0.05f;
+    cabinCamera.depth = 1;
+    cabinCamera.setEnabled(false);
+    auto& cabinOrbit = cabin.addComponent<game::CamCabine>();
+    cabinOrbit.keyControllerScript = parts.keys;
+    cabinOrbit.cabina = parts.cabin->node().find("OperatorSeat");
+    cabinOrbit.distance = kCabinDistance;
+
+    parts.orbitCamera = &camera;
+    parts.orbit = &orbit;
+    parts.cabinCamera = &cabinCamera;
+    parts.cabinOrbit = &cabinOrbit;
+}
+
+} // namespace scenes

@@ -1,0 +1,21 @@
+#pragma once
+
+// The pieces of the truck-crane level, each in its own source file, run in this order by
+// buildTruckCraneLevel. Each reads what earlier pieces put into LevelParts and adds its own.
+namespace scenes {
+
+struct LevelParts;
+
+void buildGround(LevelParts& parts); // ground, sun
+void buildCanvas(LevelParts& parts); // crane panel, speed gauge, icons, finish panels
+void buildCameras(LevelParts& parts); // orbit and cabin cameras
+void buildTruck(LevelParts& parts); // truck, its lights, sounds, trailer 2
+void buildTrailer(LevelParts& parts); // the coupled trailer
+void buildCraneVehicle(LevelParts& parts); // carrier, wheels, lights, sounds
+void buildCrane(LevelParts& parts); // cabin, boom, rams, hook, cables, outriggers
+void buildControls(LevelParts& parts); // on-screen buttons
+void buildCargo(LevelParts& parts); // cargo items and their attach buttons
+void buildZones(LevelParts& parts); // delivery zones
+void wireEngineSwitch(LevelParts& parts); // ONOFFTruckCrane's references
+
+} // namespace scenes

@@ -1,0 +1,61 @@
+#include "game/kargosistem.h"
+#include "game/kargosistem1.h"
+#include "scenes/SceneKit.h"
+#include "scenes/truckcrane/LevelParts.h"
+#include "scenes/truckcrane/TruckCraneBuilders.h"
+#include "scenes/truckcrane/Widgets.h"
+
+#include <string>
+
+namespace scenes {
+
+namespace {
+
+using eng::Vec3;
+using Kind = TruckCraneLayout::ZonePlacement::Kind;
+
+// The trigger starts a little above the ground so the ground itself never touches it.
+constexpr float kTriggerLift = 0.05f; // m
+
+eng::GameObject& finishPanel(LevelParts& parts, const std::string& name, const char* message) {
+    eng::GameObject& root = widgets::group(parts.engine, name);
+    widgets::image(parts.engine, name + "Back", root, {640.f, 400.f}, {520.f, 160.f},
+                   {0.05f, 0.25f, 0.1f, 0.85f});
+    widgets::text(parts.engine, name + "Text", root, {640.f, 400.f}, {500.f, 60.f}, message, 36);
+    root.setActive(false);
+    return root;
+}
+
+void buildZone(LevelParts& parts, const TruckCraneLayout::ZonePlacement& place) {
+    eng::Engine& engine = parts.engine;
+    eng::GameObject& zone = node(engine, place.name, nullptr, place.center);
+    boxCollider(zone, place.size, Vec3(0.f, kTriggerLift + place.size.y / 2.f, 0.f), true);
+    box(engine, place.name + "Marking", &zone.node(), {0.f, 0.02f, 0.f},
+        {place.size.x, 0.04f, place.size.z},
+        place.kind == Kind::Kargo ? parts.looks.kargoZone : parts.looks.cargoZone);
+
+    if (place.kind == Kind::Kargo) {
+        auto& counter = zone.addComponent<game::kargosistem>();
+        counter.kargosayisi = place.target;
+        counter.finish = parts.levelComplete;
+        counter.gorev = parts.missionComplete;
+    } else {
+        auto& counter = zone.addComponent<game::kargosistem1>();
+        counter.kargosayisi = place.target;
+        counter.finish = parts.levelComplete;
+        counter.arackontrol = parts.drivingControls;
+        counter.vinckontrol = parts.craneControls;
+    }
+}
+
+} // namespace
+
+void buildZones(LevelParts& parts) {
+    parts.levelComplete = &finishPanel(parts, "LevelComplete", "Level complete");
+    parts.missionComplete = &finishPanel(parts, "MissionComplete", "Mission complete");
+    for (const auto& place : parts.layout.zones) {
+        buildZone(parts, place);
+    }
+}
+
+} // namespace scenes
