@@ -1,11 +1,13 @@
 // One physics step of a scene the size of a truck-crane level: about 50 bodies (crates at
-// rest and in stacks, a driven truck with a compound shape, a hook swinging on its rope
-// under a moving boom head with a cargo fixed to it), static buildings and a few triggers.
+// rest and in stacks, two six-wheeled trucks with a cabin on a child node driving circles on
+// ray-cast wheels, a hook swinging on its rope under a moving boom head with a cargo fixed to
+// it), static buildings and a few triggers.
 // Reports the median step time and the heap allocations per step after warm-up (operator
 // new and Bullet's own allocator both counted; the target is 0), once with resting bodies
 // asleep as in a level and once with every body kept awake.
 
 #include "AllocationCounter.h"
+#include "SixWheelTruck.h"
 
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -59,6 +61,20 @@ class BoomSlew : public eng::PhysicsStepListener {
     float angle_ = 0.f;
 };
 
+// Works the trucks' pedals at the start of each step, as their drivers would.
+class Drivers : public eng::PhysicsStepListener {
+  public:
+    explicit Drivers(std::vector<bench::SixWheelTruck>& trucks) : trucks_(trucks) {}
+    void beforeWorldStep(float /*seconds*/) override {
+        for (bench::SixWheelTruck& truck : trucks_) {
+            truck.drive();
+        }
+    }
+
+  private:
+    std::vector<bench::SixWheelTruck>& trucks_;
+};
+
 // Keeps every body awake: the worst case, with nothing asleep.
 class KeepAwake : public eng::PhysicsStepListener {
   public:
@@ -76,6 +92,8 @@ struct Level {
     eng::RigidBody* head = nullptr;
     std::unique_ptr<BoomSlew> slew;
     KeepAwake keepAwake;
+    std::vector<bench::SixWheelTruck> trucks;
+    Drivers drivers{trucks};
     int bodies = 0;
 
     eng::GameObject& solid(const char* name, Vec3 position, Vec3 size, float mass) {
@@ -124,16 +142,18 @@ struct Level {
             ++bodies;
         }
 
-        // The truck: a chassis with a cabin on a child node, pushed along by a constant force.
-        eng::GameObject& truck =
-            solid("truck", Vec3(0.f, 1.2f, -30.f), Vec3(2.4f, 1.f, 7.f), 8000.f);
-        truck.getComponent<eng::RigidBody>()->drag = 0.5f;
-        eng::GameObject& cabin = engine.createObject("cabin", &truck.node());
-        cabin.node().setLocalPosition(Vec3(0.f, 1.2f, 2.5f));
-        cabin.addComponent<eng::BoxCollider>().size = Vec3(2.4f, 1.4f, 2.f);
-        truck.addComponent<eng::ConstantForce>().force = Vec3(4000.f, 0.f, 0.f);
-        // Wheels: the truck's four WheelCollider components go on child nodes of `truck` here,
-        // once the wheel collider exists; the scene is built so that they can simply be added.
+        // Two trucks with a cabin on a child node, driving circles of about 28 m radius in the
+        // open, turning away from each other.
+        trucks.emplace_back(engine, Vec3(-60.f, 1.f, -60.f), -12.f);
+        trucks.emplace_back(engine, Vec3(60.f, 1.f, -60.f), 12.f);
+        for (bench::SixWheelTruck& truck : trucks) {
+            eng::GameObject& cabin = engine.createObject("cabin", &truck.object().node());
+            cabin.node().setLocalPosition(Vec3(0.f, 1.8f, 2.5f));
+            cabin.addComponent<eng::BoxCollider>().size = Vec3(2.4f, 1.4f, 2.f);
+            keepAwake.bodies.push_back(&truck.body());
+            ++bodies;
+        }
+        world.addListener(drivers); // before the wheels join: they see this step's torques
 
         // The crane: a kinematic boom head, a hook on its rope and a cargo fixed to the hook.
         head = solid("boomHead", Vec3(6.f, 12.f, 0.f), Vec3(0.5f), 100.f)
@@ -169,6 +189,7 @@ struct Level {
         }
     }
     ~Level() {
+        world.removeListener(drivers);
         world.removeListener(*slew);
         world.removeListener(keepAwake);
     }
@@ -206,6 +227,12 @@ void BM_PhysicsStep(benchmark::State& state) {
     state.counters["median_step_us"] = times[times.size() / 2];
     state.counters["allocs_per_step"] = static_cast<double>(allocationsSeen) / steps;
     state.counters["first_step_allocs"] = static_cast<double>(firstStep);
+    int grounded = 0;
+    for (const bench::SixWheelTruck& truck : level.trucks) {
+        grounded += truck.groundedWheels();
+    }
+    state.counters["grounded_wheels"] = grounded;
+    state.counters["truck_speed_mps"] = level.trucks.front().body().speed();
 }
 // Argument 0: bodies at rest fall asleep, as in a level; 1: every body kept awake.
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Arg(0)->Arg(1);

@@ -4,18 +4,18 @@
 // Bullet's own allocator both counted; the target is none).
 
 #include "AllocationCounter.h"
+#include "SixWheelTruck.h"
 
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsStepListener.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/physics/WheelCollider.h"
 
 #include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <vector>
@@ -42,49 +42,14 @@ struct TimeStamp : eng::PhysicsStepListener {
     void beforeWorldStep(float) override { at = std::chrono::steady_clock::now(); }
 };
 
-struct Truck {
-    eng::RigidBody* body = nullptr;
-    std::array<eng::WheelCollider*, 6> wheels{};
-
-    Truck(eng::Engine& engine, float x) {
-        eng::GameObject& object = engine.createObject("truck");
-        object.node().setPosition(eng::Vec3(x, 1.f, 0.f));
-        body = &object.addComponent<eng::RigidBody>();
-        body->mass = 8000.f;
-        auto& chassis = object.addComponent<eng::BoxCollider>();
-        chassis.size = eng::Vec3(2.4f, 1.f, 8.f);
-        chassis.center = eng::Vec3(0.f, 0.6f, 0.f); // well clear of the ground: only wheels touch
-        const std::array<float, 3> axles = {3.f, -1.5f, -3.f};
-        for (int i = 0; i < 6; ++i) {
-            eng::GameObject& mount = engine.createObject("wheel", &object.node());
-            mount.node().setLocalPosition(eng::Vec3(i % 2 == 0 ? -1.1f : 1.1f, 0.f, axles[i / 2]));
-            eng::WheelCollider& wheel = mount.addComponent<eng::WheelCollider>();
-            wheel.radius = 0.5f;
-            wheel.mass = 60.f;
-            wheel.suspensionSpring = {120000.f, 12000.f, 0.5f};
-            wheels[i] = &wheel;
-        }
-        // Circles of about 28 m radius, turning away from each other.
-        wheels[0]->steerAngle = wheels[1]->steerAngle = x < 0.f ? -12.f : 12.f;
-    }
-
-    // Holds about 6 m/s: drive the rear wheels below it, brake gently above it.
-    void drive() {
-        const bool fast = body->speed() > 6.f;
-        for (int i = 2; i < 6; ++i) {
-            wheels[i]->motorTorque = fast ? 0.f : 2500.f;
-            wheels[i]->brakeTorque = fast ? 400.f : 0.f;
-        }
-    }
-};
-
 struct Scene {
     eng::Engine engine;
     TimeStamp beforeWheels;
     TimeStamp afterWheels;
     bool listening = (eng::PhysicsWorld::of(engine).addListener(beforeWheels), true);
-    Truck left{engine, -60.f};
-    Truck right{engine, 60.f};
+    // Circles of about 28 m radius, turning away from each other.
+    bench::SixWheelTruck left{engine, eng::Vec3(-60.f, 1.f, 0.f), -12.f};
+    bench::SixWheelTruck right{engine, eng::Vec3(60.f, 1.f, 0.f), 12.f};
 
     Scene() {
         eng::GameObject& ground = engine.createObject("ground");
@@ -132,14 +97,8 @@ void BM_TwoSixWheelTrucks(benchmark::State& state) {
     state.counters["median_wheels_us"] = median(wheelTimes) * 1e6;
     state.counters["allocs_per_step"] =
         static_cast<double>(allocationsSeen) / static_cast<double>(state.iterations());
-    int grounded = 0;
-    for (const Truck* truck : {&scene.left, &scene.right}) {
-        for (const eng::WheelCollider* wheel : truck->wheels) {
-            grounded += wheel->isGrounded() ? 1 : 0;
-        }
-    }
-    state.counters["grounded_wheels"] = grounded;
-    state.counters["speed_mps"] = scene.left.body->speed();
+    state.counters["grounded_wheels"] = scene.left.groundedWheels() + scene.right.groundedWheels();
+    state.counters["speed_mps"] = scene.left.body().speed();
 }
 BENCHMARK(BM_TwoSixWheelTrucks)->Unit(benchmark::kMicrosecond)->Iterations(kSteps);
 
