@@ -2,7 +2,7 @@
 // handlers, against a bare loop of the same virtual calls over the same components.
 // Reports both times, their ratio and the heap allocations per frame after warm-up.
 
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 #include "platform/core/Engine.h"
 
@@ -62,7 +62,7 @@ void BM_FrameAgainstBareLoop(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         allocationsSeen +=
-            bench::countAllocations([&] { scene.engine.advanceFrame(kFrameSeconds); });
+            eng::test::countAllocations([&] { scene.engine.advanceFrame(kFrameSeconds); });
         const auto middle = std::chrono::steady_clock::now();
         scene.bareLoop();
         const auto end = std::chrono::steady_clock::now();

@@ -6,8 +6,9 @@
 // new and Bullet's own allocator both counted; the target is 0), once with resting bodies
 // asleep as in a level and once with every body kept awake.
 
-#include "AllocationCounter.h"
+#include "BulletAllocations.h"
 #include "SixWheelTruck.h"
+#include "support/AllocationCounter.h"
 
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -19,14 +20,12 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
 
-#include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -35,17 +34,6 @@ using eng::Vec3;
 
 constexpr float kStep = 0.02f;
 constexpr int kWarmUpSteps = 300;
-
-// Bullet allocates through its own hook, not operator new: count it as well.
-void* countedBulletAlloc(std::size_t size) {
-    if (bench::counting.load(std::memory_order_relaxed)) {
-        bench::allocations.fetch_add(1, std::memory_order_relaxed);
-    }
-    return std::malloc(size);
-}
-void bulletFree(void* memory) {
-    std::free(memory);
-}
 
 // Swings the boom head around a circle, as the crane's slewing would.
 class BoomSlew : public eng::PhysicsStepListener {
@@ -200,10 +188,10 @@ double microseconds(std::chrono::steady_clock::duration d) {
 }
 
 void BM_PhysicsStep(benchmark::State& state) {
-    btAlignedAllocSetCustom(countedBulletAlloc, bulletFree);
+    bench::countBulletAllocations();
     Level level(state.range(0) != 0);
     // The first step makes Bullet's contact caches: proof that the counter sees its heap use.
-    const long long firstStep = bench::countAllocations([&] { level.world.step(kStep); });
+    const long long firstStep = eng::test::countAllocations([&] { level.world.step(kStep); });
     for (int i = 1; i < kWarmUpSteps; ++i) {
         level.world.step(kStep);
     }
@@ -217,7 +205,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     long long allocationsSeen = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        allocationsSeen += bench::countAllocations([&] { level.world.step(kStep); });
+        allocationsSeen += eng::test::countAllocations([&] { level.world.step(kStep); });
         times.push_back(microseconds(std::chrono::steady_clock::now() - start));
     }
     std::sort(times.begin(), times.end());

@@ -3,8 +3,9 @@
 // wheel updates inside it, and the heap allocations per step after warm-up (operator new and
 // Bullet's own allocator both counted; the target is none).
 
-#include "AllocationCounter.h"
+#include "BulletAllocations.h"
 #include "SixWheelTruck.h"
+#include "support/AllocationCounter.h"
 
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -12,29 +13,16 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 
-#include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <vector>
 
 namespace {
 
 constexpr float kStepSeconds = 0.02f; // one physics step per frame
 constexpr int kSteps = 3000;
-
-// Bullet allocates through its own hook, not operator new: count it as well.
-void* countedBulletAlloc(std::size_t size) {
-    if (bench::counting.load(std::memory_order_relaxed)) {
-        bench::allocations.fetch_add(1, std::memory_order_relaxed);
-    }
-    return std::malloc(size);
-}
-void bulletFree(void* memory) {
-    std::free(memory);
-}
 
 // Notes the time when the world runs it; one before and one after the wheels brackets them.
 struct TimeStamp : eng::PhysicsStepListener {
@@ -74,7 +62,7 @@ struct Scene {
 };
 
 void BM_TwoSixWheelTrucks(benchmark::State& state) {
-    btAlignedAllocSetCustom(countedBulletAlloc, bulletFree);
+    bench::countBulletAllocations();
     Scene scene;
     std::vector<double> times;
     std::vector<double> wheelTimes;
@@ -83,7 +71,7 @@ void BM_TwoSixWheelTrucks(benchmark::State& state) {
     long long allocationsSeen = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        allocationsSeen += bench::countAllocations([&] { scene.step(); });
+        allocationsSeen += eng::test::countAllocations([&] { scene.step(); });
         wheelTimes.push_back(
             std::chrono::duration<double>(scene.afterWheels.at - scene.beforeWheels.at).count());
         times.push_back(

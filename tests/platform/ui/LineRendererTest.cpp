@@ -1,5 +1,5 @@
 #include "platform/ui/LineRenderer.h"
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,36 +1,23 @@
-#pragma once
+#include "support/AllocationCounter.h"
 
-// Counts heap allocations made while counting is on. Include in exactly one source file of a
-// benchmark program: it replaces the global operator new and delete.
-
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
-namespace bench {
+namespace eng::test {
 
-inline std::atomic<long long> allocations{0};
-inline std::atomic<bool> counting{false};
+// Defined here, not inline in the header: using them links this file, and with it the
+// replacements below, into the program.
+std::atomic<long long> allocations{0};
+std::atomic<bool> countingAllocations{false};
 
-// Allocations made by `work`.
-template <class Work> long long countAllocations(Work&& work) {
-    const long long before = allocations.load();
-    counting = true;
-    work();
-    counting = false;
-    return allocations.load() - before;
-}
-
-} // namespace bench
+} // namespace eng::test
 
 // GCC cannot see that these replacements pair malloc with free on purpose.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t size) {
-    if (bench::counting.load(std::memory_order_relaxed)) {
-        bench::allocations.fetch_add(1, std::memory_order_relaxed);
-    }
+    eng::test::noteAllocation();
     if (void* memory = std::malloc(size == 0 ? 1 : size)) {
         return memory;
     }
