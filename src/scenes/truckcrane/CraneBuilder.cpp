@@ -23,6 +23,7 @@ namespace {
 using eng::Vec3;
 
 constexpr float kHookMass = 100.f; // kg
+constexpr float kHookAngularDrag = 10.f; // 1/s
 constexpr float kBoomHeadMass = 200.f; // kg (kinematic: moved by the boom)
 constexpr float kInitialRope = 0.5f; // m: the first pay-out step lowers the hook from here
 constexpr float kRackSpeed = 0.5f; // m/s
@@ -166,6 +167,7 @@ void buildHeadAndHook(LevelParts& parts, game::CraneController& crane, eng::Game
          {0.12f, 0.3f, 0.12f}, looks.steel);
     boxCollider(hook, {0.5f, 0.7f, 0.4f});
     eng::RigidBody& hookBody = body(hook, kHookMass, true);
+    hookBody.angularDrag = kHookAngularDrag;
     auto& hookCrane = hook.addComponent<game::HookCrane>();
     hookCrane.craneControllerScript = &crane;
     parts.hook = &hook;
