@@ -1,0 +1,136 @@
+#include "scenes/forklift/ForkliftParts.h"
+
+#include "game/GameManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "scenes/forklift/ForkLever.h"
+#include "scenes/menu/CanvasKit.h"
+#include "vehicles/AccelBtn.h"
+#include "vehicles/Brake_btn.h"
+
+namespace scenes::forklift {
+
+namespace {
+
+using eng::Vec2;
+using eng::Vec4;
+
+const Vec4 kPanelColour(0.1f, 0.12f, 0.16f, 0.9f);
+const Vec2 kPanelButton(300.f, 60.f);
+
+void buildPausePanel(eng::Engine& engine, game::GameManager& manager, ForkliftHud& hud) {
+    eng::GameObject& panel = canvas::group(engine, kPausePanel);
+    eng::Node* at = &panel.node();
+    canvas::image(engine, "PausePanelFace", at, Vec2(640.f, 380.f), Vec2(460.f, 520.f),
+                  kPanelColour);
+    canvas::text(engine, "PauseTitle", at, Vec2(640.f, 600.f), Vec2(400.f, 50.f), "Paused", 36);
+    const eng::Ref<eng::GameObject> shown(&panel);
+    canvas::button(engine, kResumeButton, at, Vec2(640.f, 520.f), kPanelButton, "Resume",
+                   [ref = eng::Ref<game::GameManager>(&manager), shown] {
+                       if (ref) {
+                           ref->Unpause();
+                       }
+                       if (shown) {
+                           shown->setActive(false);
+                       }
+                   });
+    canvas::button(engine, kRestartButton, at, Vec2(640.f, 445.f), kPanelButton, "Restart",
+                   call(manager, &game::GameManager::Restart));
+    canvas::button(engine, kMenuButton, at, Vec2(640.f, 370.f), kPanelButton, "Main menu",
+                   call(manager, &game::GameManager::BackToMenu));
+    hud.sound =
+        &canvas::toggle(engine, "SoundToggle", at, Vec2(700.f, 295.f), Vec2(44.f), "Sound", true);
+    hud.music =
+        &canvas::toggle(engine, "MusicToggle", at, Vec2(700.f, 235.f), Vec2(44.f), "Music", true);
+    canvas::button(engine, "QuitButton", at, Vec2(640.f, 160.f), kPanelButton, "Quit",
+                   call(manager, &game::GameManager::QuitGame), Vec4(0.55f, 0.2f, 0.2f, 1.f));
+    panel.setActive(false);
+
+    canvas::button(engine, kPauseButton, nullptr, Vec2(1210.f, 670.f), Vec2(100.f, 56.f), "II",
+                   [ref = eng::Ref<game::GameManager>(&manager), shown] {
+                       if (ref) {
+                           ref->Pause();
+                       }
+                       if (shown) {
+                           shown->setActive(true);
+                       }
+                   });
+}
+
+void buildResultsPanel(eng::Engine& engine, game::GameManager& manager, ForkliftHud& hud) {
+    eng::GameObject& panel = canvas::group(engine, kResultsPanel);
+    eng::Node* at = &panel.node();
+    canvas::image(engine, "ResultsPanelFace", at, Vec2(640.f, 380.f), Vec2(520.f, 420.f),
+                  kPanelColour);
+    canvas::text(engine, "ResultsTitle", at, Vec2(640.f, 540.f), Vec2(460.f, 60.f), "Time is up!",
+                 40, Vec4(1.f, 0.6f, 0.3f, 1.f));
+    canvas::text(engine, "CollectedLabel", at, Vec2(560.f, 460.f), Vec2(200.f, 50.f), "Delivered",
+                 28);
+    hud.collected =
+        &canvas::text(engine, kCollectedText, at, Vec2(740.f, 460.f), Vec2(120.f, 50.f), "0", 32);
+    canvas::text(engine, "MoneyLabel", at, Vec2(560.f, 400.f), Vec2(200.f, 50.f), "Earned", 28);
+    hud.money =
+        &canvas::text(engine, kMoneyText, at, Vec2(740.f, 400.f), Vec2(120.f, 50.f), "0", 32);
+    canvas::button(engine, "ResultsRestartButton", at, Vec2(640.f, 300.f), kPanelButton,
+                   "Play again", call(manager, &game::GameManager::Restart));
+    canvas::button(engine, "ResultsMenuButton", at, Vec2(640.f, 225.f), kPanelButton, "Main menu",
+                   call(manager, &game::GameManager::BackToMenu));
+    hud.resultsPanel = &panel;
+    panel.setActive(false);
+}
+
+void buildDriving(eng::Engine& engine, ForkliftHud& hud) {
+    eng::Image& wheel = canvas::image(engine, kWheelImage, nullptr, Vec2(170.f, 170.f), Vec2(240.f),
+                                      Vec4(0.2f, 0.2f, 0.22f, 0.85f));
+    hud.wheelImage = &wheel.object();
+    canvas::image(engine, "SteeringWheelGrip", &wheel.object().node(), Vec2(170.f, 265.f),
+                  Vec2(36.f, 50.f), Vec4(0.9f, 0.6f, 0.1f, 1.f))
+        .raycastTarget = false;
+
+    eng::Image& brake = canvas::image(engine, kBrakePedal, nullptr, Vec2(1020.f, 120.f),
+                                      Vec2(120.f, 160.f), Vec4(0.7f, 0.2f, 0.2f, 0.9f));
+    hud.brake = &brake.object().addComponent<game::Brake_btn>();
+    canvas::text(engine, "BrakePedalLabel", &brake.object().node(), Vec2(1020.f, 120.f),
+                 Vec2(120.f, 40.f), "BRAKE", 22);
+    eng::Image& gas = canvas::image(engine, kGasPedal, nullptr, Vec2(1180.f, 130.f),
+                                    Vec2(110.f, 190.f), Vec4(0.2f, 0.6f, 0.25f, 0.9f));
+    hud.gas = &gas.object().addComponent<game::AccelBtn>();
+    canvas::text(engine, "GasPedalLabel", &gas.object().node(), Vec2(1180.f, 130.f),
+                 Vec2(110.f, 40.f), "GAS", 22);
+
+    eng::Slider& lever = canvas::slider(engine, kForkLever, nullptr, Vec2(640.f, 60.f),
+                                        Vec2(360.f, 44.f), -1.f, 1.f, 0.f);
+    lever.object().addComponent<ForkLever>().lever = &lever;
+    hud.forkLever = &lever;
+    canvas::text(engine, "ForkLeverLower", nullptr, Vec2(400.f, 60.f), Vec2(110.f, 40.f), "Fork -",
+                 22);
+    canvas::text(engine, "ForkLeverRaise", nullptr, Vec2(880.f, 60.f), Vec2(110.f, 40.f), "Fork +",
+                 22);
+}
+
+} // namespace
+
+ForkliftHud buildHud(eng::Engine& engine, game::GameManager& manager) {
+    ForkliftHud hud;
+    canvas::text(engine, "CargoLabel", nullptr, Vec2(110.f, 670.f), Vec2(180.f, 50.f), "Delivered",
+                 28);
+    hud.cargoCount =
+        &canvas::text(engine, kCargoCount, nullptr, Vec2(230.f, 670.f), Vec2(80.f, 50.f), "0", 32);
+
+    eng::GameObject& clock = canvas::group(engine, kClock);
+    canvas::text(engine, "ClockLabel", &clock.node(), Vec2(560.f, 670.f), Vec2(120.f, 50.f), "Time",
+                 28);
+    hud.clockText = &canvas::text(engine, kClockText, &clock.node(), Vec2(680.f, 670.f),
+                                  Vec2(140.f, 50.f), "", 32);
+    hud.clock = &clock;
+
+    buildDriving(engine, hud);
+    buildPausePanel(engine, manager, hud);
+    buildResultsPanel(engine, manager, hud);
+    return hud;
+}
+
+} // namespace scenes::forklift

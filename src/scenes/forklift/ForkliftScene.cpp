@@ -1,0 +1,66 @@
+#include "scenes/forklift/ForkliftScene.h"
+
+#include "game/GameManager.h"
+#include "game/Reset.h"
+#include "game/SpawnCargoRandom.h"
+#include "game/TimerScript.h"
+#include "game/arrowDirection.h"
+#include "machines/ForkController.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "scenes/forklift/ForkliftParts.h"
+#include "scenes/forklift/TouchDriveAssist.h"
+#include "scenes/menu/GameLevels.h"
+#include "vehicles/AccelBtn.h"
+#include "vehicles/Brake_btn.h"
+#include "vehicles/SteeringWheel.h"
+
+#include <vector>
+
+namespace scenes {
+
+void buildForkliftScene(eng::Engine& engine) {
+    ensureLevelManager(engine);
+
+    std::vector<eng::Node*> spawnPoints;
+    forklift::buildYard(engine, spawnPoints);
+    eng::GameObject& yardCentre = engine.createObject("YardCentre");
+
+    auto& manager = engine.createObject("GameManager").addComponent<game::GameManager>();
+    engine.createObject("Reset").addComponent<game::Reset>();
+    forklift::ForkliftHud hud = forklift::buildHud(engine, manager);
+    manager.panelGameOver = hud.resultsPanel;
+    manager.txtCollected = hud.collected;
+    manager.txtMoney = hud.money;
+    manager.cargo = hud.cargoCount;
+    manager.chkSoundT = hud.sound;
+    manager.chkMusicT = hud.music;
+
+    auto& clock = hud.clock->addComponent<game::TimerScript>();
+    clock.TimerValue = kForkliftTimerStart;
+    clock.txtTimer = hud.clockText;
+    clock._gamemanager = &manager;
+
+    forklift::ForkliftRig rig = forklift::buildForklift(engine, eng::Vec3(0.f), 0.f);
+    rig.wheel->UI_Element = hud.wheelImage->getComponent<eng::Image>();
+    auto* assist = rig.truck->getComponent<TouchDriveAssist>();
+    assist->gasPedal = hud.gas;
+    assist->brakePedal = hud.brake;
+    rig.fork->_forkSlide = hud.forkLever;
+    rig.arrow->getComponent<game::arrowDirection>()->target = &yardCentre.node();
+
+    eng::GameObject& marker = forklift::buildFinishMarker(engine);
+
+    // Last: the arrow and the marker hold their instances when the first cargo is placed.
+    auto& spawner = engine.createObject("CargoSpawner").addComponent<game::SpawnCargoRandom>();
+    for (eng::Node* point : spawnPoints) {
+        spawner.spawnPoints.emplace_back(point);
+    }
+    spawner.cargoPrefabs.push_back(forklift::cargoPrefab());
+    spawner.finishPrefabs = &marker.node();
+}
+
+} // namespace scenes
