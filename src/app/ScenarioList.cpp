@@ -1,5 +1,9 @@
 #include "app/ScenarioList.h"
 
+#include "app/scenarios/ForkliftDelivery.h"
+#include "app/scenarios/CraneDelivery.h"
+#include "app/scenarios/ForkliftTimed.h"
+
 #include <functional>
 #include <utility>
 
@@ -10,7 +14,11 @@ namespace {
 using Factory = std::function<std::unique_ptr<Scenario>()>;
 
 const std::vector<std::pair<std::string_view, Factory>>& factories() {
-    static const std::vector<std::pair<std::string_view, Factory>> list{};
+    static const std::vector<std::pair<std::string_view, Factory>> list{
+        {"forklift-delivery", [] { return std::make_unique<ForkliftDelivery>(); }},
+        {"forklift-timed", [] { return std::make_unique<ForkliftTimed>(); }},
+        {"crane-delivery", [] { return std::make_unique<CraneDelivery>(); }},
+    };
     return list;
 }
 
