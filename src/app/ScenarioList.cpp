@@ -1,8 +1,9 @@
 #include "app/ScenarioList.h"
 
-#include "app/scenarios/ForkliftDelivery.h"
 #include "app/scenarios/CraneDelivery.h"
+#include "app/scenarios/ForkliftDelivery.h"
 #include "app/scenarios/ForkliftTimed.h"
+#include "app/scenarios/TruckTrailer.h"
 
 #include <functional>
 #include <utility>
@@ -18,6 +19,7 @@ const std::vector<std::pair<std::string_view, Factory>>& factories() {
         {"forklift-delivery", [] { return std::make_unique<ForkliftDelivery>(); }},
         {"forklift-timed", [] { return std::make_unique<ForkliftTimed>(); }},
         {"crane-delivery", [] { return std::make_unique<CraneDelivery>(); }},
+        {"truck-trailer", [] { return std::make_unique<TruckTrailer>(); }},
     };
     return list;
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/truckcrane/TruckCraneLevel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -26,6 +27,9 @@ constexpr float kCarryHeight = 3.f; // m
 constexpr float kHookHalfHeight = 0.35f; // m, the hook's block below its centre
 constexpr float kHookClearance = 1.5f; // m above a released crate
 constexpr int kRetapFrames = 30;
+// A hook seen moving faster than this was thrown by the physics, not by the crane (slewing
+// carries it at under 3 m/s).
+constexpr float kWildHookSpeed = 8.f; // m/s
 
 float flatDistance(eng::Vec3 a, eng::Vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -243,12 +247,25 @@ void CraneDelivery::addFinish() {
 
 void CraneDelivery::observe(eng::Engine& engine) {
     gameTime_ = engine.time().time();
+    const eng::Vec3 hook = CraneOperator::position(engine, "Hook");
+    const float dt = engine.time().deltaTime();
+    if (hookSeen_ && dt > 0.f) {
+        hookSpeed_ = std::max(hookSpeed_, glm::distance(hook, lastHook_) / dt);
+    }
+    lastHook_ = hook;
+    hookSeen_ = true;
     counted_ = engine.settings().getInt("sayi", 0);
     complete_ = seen(engine, "LevelComplete") != nullptr;
 }
 
 ScenarioStatus CraneDelivery::update(eng::Engine& engine, eng::ScriptedInputSource& input) {
     observe(engine);
+    if (hookSpeed_ > kWildHookSpeed) {
+        char reason[96];
+        std::snprintf(reason, sizeof reason, "the hook was flung at %.1f m/s", hookSpeed_);
+        failure_ = reason;
+        return ScenarioStatus::Failed;
+    }
     const ScenarioStatus status = steps_.update(engine, player_);
     player_.apply(input);
     return status;
@@ -262,6 +279,11 @@ std::string CraneDelivery::summary(const eng::Engine& /*engine*/) const {
     std::string text = line;
     if (!steps_.failure().empty()) {
         text += "; " + steps_.failure();
+    } else if (!steps_.currentStep().empty()) {
+        text += "; was at: " + std::string(steps_.currentStep());
+    }
+    if (!failure_.empty()) {
+        text += "; " + failure_;
     }
     return text;
 }

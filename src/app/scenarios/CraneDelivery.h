@@ -37,6 +37,10 @@ class CraneDelivery : public Scenario {
     StepSequence steps_;
     CraneOperator crane_;
     ScriptedPlayer player_;
+    eng::Vec3 lastHook_{0.f};
+    bool hookSeen_ = false;
+    float hookSpeed_ = 0.f; // fastest the hook was seen moving, m/s
+    std::string failure_;
     double gameTime_ = 0.0;
     int delivered_ = 0; // items set down and released in a zone
     int counted_ = 0; // the zones' shared count

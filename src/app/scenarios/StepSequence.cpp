@@ -12,6 +12,12 @@ void StepSequence::add(std::string description, float timeLimitSeconds, Step ste
     steps_.push_back({std::move(description), timeLimitSeconds, std::move(step)});
 }
 
+std::string_view StepSequence::currentStep() const {
+    return current_ < stepCount()
+               ? std::string_view(steps_[static_cast<std::size_t>(current_)].description)
+               : std::string_view();
+}
+
 ScenarioStatus StepSequence::update(eng::Engine& engine, ScriptedPlayer& player) {
     if (!failure_.empty()) {
         return ScenarioStatus::Failed;

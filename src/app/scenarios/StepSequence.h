@@ -39,6 +39,8 @@ class StepSequence {
 
     int stepsDone() const { return current_; }
     int stepCount() const { return static_cast<int>(steps_.size()); }
+    // The step being played, or empty once all are done.
+    std::string_view currentStep() const;
     // The failing step and the reason, or empty.
     const std::string& failure() const { return failure_; }
 
