@@ -1,6 +1,7 @@
 #include "scenes/SceneList.h"
 
 #include "platform/core/SceneManager.h"
+#include "scenes/cranelevels/CraneLevelScenes.h"
 #include "scenes/forklift/ForkliftScene.h"
 #include "scenes/levelselect/LevelSelectScene.h"
 #include "scenes/menu/MenuScene.h"
@@ -12,8 +13,10 @@ void registerScenes(eng::SceneManager& scenes) {
     scenes.add("Giris", buildMenuScene);
     scenes.add("Forklift", buildForkliftScene);
     scenes.add("Level Selects", buildLevelSelectScene);
-    scenes.add(kTruckCraneScene,
-               [](eng::Engine& engine) { buildTruckCraneLevel(engine, defaultTruckCraneLayout()); });
+    // The truck-crane level (buildTruckCraneLevel with its own layout) with its result screen.
+    scenes.add(kTruckCraneScene, buildCraneLevel1);
+    scenes.add("TruckCrane2", buildCraneLevel2);
+    scenes.add("serbest", buildFreeCraneMode);
 }
 
 } // namespace scenes
