@@ -1,6 +1,7 @@
 #include "app/ScenarioList.h"
 
 #include "app/scenarios/CraneDelivery.h"
+#include "app/scenarios/CraneLevelRun.h"
 #include "app/scenarios/ForkliftDelivery.h"
 #include "app/scenarios/ForkliftTimed.h"
 #include "app/scenarios/TruckTrailer.h"
@@ -19,6 +20,7 @@ const std::vector<std::pair<std::string_view, Factory>>& factories() {
         {"forklift-delivery", [] { return std::make_unique<ForkliftDelivery>(); }},
         {"forklift-timed", [] { return std::make_unique<ForkliftTimed>(); }},
         {"crane-delivery", [] { return std::make_unique<CraneDelivery>(); }},
+        {"crane-level", [] { return std::make_unique<CraneLevelRun>(); }},
         {"truck-trailer", [] { return std::make_unique<TruckTrailer>(); }},
     };
     return list;

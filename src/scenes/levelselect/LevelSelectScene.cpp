@@ -34,9 +34,6 @@ namespace {
 using eng::Vec2;
 using eng::Vec4;
 
-const Vec4 kGold(1.f, 0.8f, 0.15f, 1.f);
-const Vec4 kGrey(0.35f, 0.35f, 0.38f, 1.f);
-
 void buildLevelCard(eng::Engine& engine, const eng::LevelManager& levels, const std::string& level,
                     Vec2 centre) {
     eng::GameObject& card = canvas::group(engine, "Card/" + level);
@@ -59,7 +56,8 @@ void buildLevelCard(eng::Engine& engine, const eng::LevelManager& levels, const 
         const bool earned = levels.getLevelBool(level, "star_" + std::to_string(star));
         const float x = 70.f * static_cast<float>(star - 2);
         canvas::image(engine, level_select::starName(level, star), at, centre + Vec2(x, -90.f),
-                      Vec2(54.f, 54.f), earned ? kGold : kGrey)
+                      Vec2(54.f, 54.f),
+                      earned ? level_select::kEarnedStar : level_select::kOpenStar)
             .raycastTarget = false;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/math/Types.h"
+
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,8 @@ std::string buttonName(std::string_view level);
 std::string statusName(std::string_view level);
 std::string starName(std::string_view level, int star);
 inline constexpr const char* kCompletedText = "Completed";
+inline constexpr eng::Vec4 kEarnedStar{1.f, 0.8f, 0.15f, 1.f};
+inline constexpr eng::Vec4 kOpenStar{0.35f, 0.35f, 0.38f, 1.f};
 inline constexpr const char* kOpenText = "Not completed yet";
 } // namespace level_select
 
