@@ -1,0 +1,129 @@
+// One frame of the truck-crane level (at 60 frames per second, so five frames in six run a
+// physics step) with both vehicles driving circles and the crane slewing with its hook out on
+// the rope. Reports the mean time of the whole frame, of the physics steps inside it, their
+// ratio, and the heap allocations per frame after warm-up (operator new and Bullet's own
+// allocator; the target is none).
+//
+// The level runs one engine at a time; the bench starts the crane vehicle's engine with its
+// button and enables the truck's wheeled controller directly, so that both take the throttle
+// and steering axes (a gamepad stick here).
+
+#include "BulletAllocations.h"
+#include "support/AllocationCounter.h"
+
+#include "platform/core/Engine.h"
+#include "platform/input/ScriptedInputSource.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/ui/Button.h"
+#include "scenes/truckcrane/TruckCraneLevel.h"
+#include "vehicles/CarControllerTruck.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kFrameSeconds = 1.f / 60.f;
+constexpr int kWarmUpFrames = 600;
+constexpr float kSteer = 0.3f; // circles of 25 m (truck) and 40 m (crane vehicle)
+constexpr float kCruise = 5.f; // m/s
+
+// The level's physics world, timing its own steps.
+class TimedPhysicsWorld : public eng::PhysicsWorld {
+  public:
+    void step(float seconds) override {
+        const Clock::time_point start = Clock::now();
+        eng::PhysicsWorld::step(seconds);
+        spent += Clock::now() - start;
+    }
+    Clock::duration spent{};
+};
+
+struct Level {
+    eng::Engine engine;
+    eng::ScriptedInputSource input;
+    TimedPhysicsWorld* world = nullptr;
+    eng::RigidBody* truck = nullptr;
+    eng::RigidBody* crane = nullptr;
+
+    Level() {
+        auto timed = std::make_unique<TimedPhysicsWorld>();
+        world = timed.get();
+        engine.setPhysics(std::move(timed));
+        engine.setInputSource(&input);
+        scenes::buildTruckCraneLevel(engine, scenes::defaultTruckCraneLayout());
+        engine.flushCreations();
+        truck = engine.find("Truck")->getComponent<eng::RigidBody>();
+        crane = engine.find("CraneTruck")->getComponent<eng::RigidBody>();
+
+        frames(30);
+        button("StartCraneButton").click();
+        engine.find("Truck")->getComponent<game::CarControllerTruck>()->setEnabled(true);
+        button("HookReleaseButton").click();
+        button("SlewRightButton").press();
+        button("RopeDownButton").press();
+        button("BoomUpButton").press();
+        frames(120);
+        button("RopeDownButton").release();
+        button("BoomUpButton").release();
+        frames(kWarmUpFrames);
+    }
+
+    eng::Button& button(const char* name) {
+        eng::GameObject* object = engine.find(name);
+        if (object == nullptr) {
+            throw std::runtime_error(std::string("no button ") + name);
+        }
+        return *object->getComponent<eng::Button>();
+    }
+
+    // Throttle towards the cruising speed, the wheel turned a little to the right.
+    void frame() {
+        const float speed = std::max(truck->speed(), crane->speed());
+        input.setGamepad(kSteer, speed < kCruise ? 0.5f : 0.f);
+        engine.advanceFrame(kFrameSeconds);
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            frame();
+        }
+    }
+};
+
+double seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+void BM_TruckCraneFrame(benchmark::State& state) {
+    bench::countBulletAllocations();
+    Level level;
+    double frameTotal = 0.0;
+    long long allocationsSeen = 0;
+    level.world->spent = {};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        allocationsSeen += eng::test::countAllocations([&] { level.frame(); });
+        frameTotal += seconds(Clock::now() - start);
+    }
+    const double frames = static_cast<double>(state.iterations());
+    const double physics = seconds(level.world->spent);
+    state.counters["frame_us"] = frameTotal / frames * 1e6;
+    state.counters["physics_us"] = physics / frames * 1e6;
+    state.counters["frame_per_physics"] = frameTotal / physics;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocationsSeen) / frames;
+    state.counters["truck_mps"] = level.truck->speed();
+    state.counters["crane_mps"] = level.crane->speed();
+}
+BENCHMARK(BM_TruckCraneFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+} // namespace
+
+BENCHMARK_MAIN();
