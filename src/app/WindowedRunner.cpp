@@ -63,13 +63,26 @@ int playScenarioInWindow(eng::Engine& engine, WindowedSession& session, GameWind
     FramePacer pacer;
     window.setVsync(false);
     pacer.beginFrame();
-    return playScenario(engine, options, out, script, [&] {
+    // With --screenshot the play-through stops at frame --frames, once the picture is written.
+    const bool capturing = !options.screenshot.empty();
+    const int shotFrame = std::max(options.frames, 1);
+    int frame = 0;
+    std::optional<int> shotResult;
+    const int result = playScenario(engine, options, out, script, [&] {
         const bool open = session.frame(kScenarioFrameSeconds);
+        if (capturing && ++frame == shotFrame) {
+            shotResult =
+                writeScreenshot(options.screenshot, window.width(), window.height()) ? 0 : 1;
+            if (*shotResult == 0) {
+                out << "screenshot written to " << options.screenshot.string() << '\n';
+            }
+        }
         session.present();
-        pacer.endFrame(60);
+        pacer.endFrame(capturing ? 0 : 60);
         pacer.beginFrame();
-        return open;
+        return open && !shotResult;
     });
+    return shotResult.value_or(result);
 }
 
 } // namespace
