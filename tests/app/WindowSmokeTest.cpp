@@ -1,6 +1,8 @@
 #include "DemoScene.h"
+#include "app/GameSetup.h"
 #include "app/GameWindow.h"
 #include "app/KeyRemap.h"
+#include "app/ScenarioList.h"
 #include "app/Screenshot.h"
 #include "app/WindowedSession.h"
 #include "platform/core/Engine.h"
@@ -122,6 +124,56 @@ TEST_F(WindowSmokeTest, DemoSceneRendersTheLeftHandedWorldAndWidgetsIntoAScreens
     std::filesystem::remove(file);
 }
 
+// Median frame times of `frames` frames after 40 of warm-up; `beforeFrame` runs ahead of each.
+struct FrameTimes {
+    double frameMs = 0;
+    double renderMs = 0;
+    double swapMs = 0;
+    double engineMs = 0;
+    int fewestShapes = 1 << 30;
+};
+
+template <class BeforeFrame>
+FrameTimes measureFrames(WindowedSession& session, int frames, BeforeFrame beforeFrame) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> total;
+    std::vector<double> render;
+    std::vector<double> engine;
+    std::vector<double> swaps;
+    FrameTimes times;
+    for (int i = 0; i < frames + 40; ++i) {
+        beforeFrame();
+        const Clock::time_point start = Clock::now();
+        EXPECT_TRUE(session.frame(1.f / 60.f));
+        const Clock::time_point beforeSwap = Clock::now();
+        session.present();
+        const double swap = std::chrono::duration<double>(Clock::now() - beforeSwap).count();
+        if (i >= 40) {
+            total.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+            render.push_back(session.lastRenderSeconds() + swap);
+            swaps.push_back(swap);
+            engine.push_back(session.lastFrameSeconds() - session.lastRenderSeconds());
+            times.fewestShapes = std::min(times.fewestShapes, session.lastDrawnShapes());
+        }
+    }
+    const auto median = [](std::vector<double> values) {
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        return values[values.size() / 2] * 1000.0;
+    };
+    times.frameMs = median(total);
+    times.renderMs = median(render);
+    times.swapMs = median(swaps);
+    times.engineMs = median(engine);
+    return times;
+}
+
+void printFrameTimes(const char* scene, int frames, const FrameTimes& times) {
+    std::printf("%s, %d frames, %d draw calls: median frame %.2f ms, rendering %.2f ms (of which "
+                "the buffer swap %.2f ms), engine frame without rendering %.3f ms\n",
+                scene, frames, times.fewestShapes, times.frameMs, times.renderMs, times.swapMs,
+                times.engineMs);
+}
+
 // Frame times of a scene of about sixty renderers, printed for the performance notes; the
 // check is that all of them are drawn every frame.
 TEST_F(WindowSmokeTest, SixtyRendererSceneFrameTimes) {
@@ -131,42 +183,37 @@ TEST_F(WindowSmokeTest, SixtyRendererSceneFrameTimes) {
     eng::ScriptedInputSource script;
     session.useScriptedInput(script);
     window->setVsync(false);
-    using Clock = std::chrono::steady_clock;
-    std::vector<double> total;
-    std::vector<double> render;
-    std::vector<double> logic;
-    std::vector<double> swaps;
-    int fewestShapes = 1 << 30;
-    for (int i = 0; i < 240; ++i) {
-        const Clock::time_point start = Clock::now();
-        ASSERT_TRUE(session.frame(1.f / 60.f));
-        const Clock::time_point beforeSwap = Clock::now();
-        session.present();
-        const double swap = std::chrono::duration<double>(Clock::now() - beforeSwap).count();
-        if (i >= 40) { // after warm-up
-            total.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-            render.push_back(session.lastRenderSeconds() + swap);
-            swaps.push_back(swap);
-            logic.push_back(session.lastFrameSeconds() - session.lastRenderSeconds());
-            fewestShapes = std::min(fewestShapes, session.lastDrawnShapes());
-        }
-    }
-    EXPECT_GE(fewestShapes, 60);
-    const auto median = [](std::vector<double> values) {
-        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-        return values[values.size() / 2] * 1000.0;
-    };
-    const double frameMs = median(total);
-    const double renderMs = median(render);
-    const double logicMs = median(logic);
-    const double swapMs = median(swaps);
-    std::printf("frame times over %zu frames, %d draw calls: median frame %.2f ms, rendering "
-                "%.2f ms (of which the buffer swap %.2f ms), engine frame without rendering "
-                "%.3f ms\n",
-                total.size(), fewestShapes, frameMs, renderMs, swapMs, logicMs);
-    RecordProperty("median_frame_ms", std::to_string(frameMs));
-    RecordProperty("median_render_ms", std::to_string(renderMs));
-    RecordProperty("median_engine_ms", std::to_string(logicMs));
+    const FrameTimes times = measureFrames(session, 200, [] {});
+    EXPECT_GE(times.fewestShapes, 60);
+    printFrameTimes("demo scene", 200, times);
+    RecordProperty("median_frame_ms", std::to_string(times.frameMs));
+    RecordProperty("median_render_ms", std::to_string(times.renderMs));
+    RecordProperty("median_engine_ms", std::to_string(times.engineMs));
+}
+
+// The truck-crane level while the scripted operator works the crane: the whole level is
+// drawn every frame and the frame times are printed for the performance notes.
+TEST_F(WindowSmokeTest, TruckCraneLevelFrameTimes) {
+    ProgramOptions options;
+    options.dataDir = std::filesystem::temp_directory_path() / "cranesim-level-frames";
+    std::unique_ptr<eng::Engine> engine = createGame(options);
+    std::unique_ptr<Scenario> scenario = makeScenario("crane-delivery");
+    ASSERT_NE(scenario, nullptr);
+    const int index = engine->scenes().indexOf(scenario->scene());
+    ASSERT_GE(index, 0);
+    WindowedSession session(*engine, *window, KeyRemap{}, false);
+    eng::ScriptedInputSource script;
+    session.useScriptedInput(script);
+    engine->setInputSource(&script);
+    engine->scenes().load(index);
+    window->setVsync(false);
+    ASSERT_TRUE(session.frame(1.f / 60.f));
+    const FrameTimes times =
+        measureFrames(session, 900, [&] { scenario->update(*engine, script); });
+    EXPECT_GE(times.fewestShapes, 60) << "the level's parts are drawn every frame";
+    printFrameTimes("truck-crane level under the crane-delivery operator", 900, times);
+    engine.reset();
+    std::filesystem::remove_all(options.dataDir);
 }
 
 } // namespace
