@@ -1,0 +1,126 @@
+#include "GameScenesFixture.h"
+
+#include "game/TimerScript.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Toggle.h"
+#include "scenes/forklift/ForkliftParts.h"
+#include "scenes/levelselect/LevelSelectScene.h"
+#include "scenes/menu/MenuScene.h"
+
+#include <gtest/gtest.h>
+
+namespace scenes::test {
+namespace {
+
+namespace buttons = menu_buttons;
+
+struct NavigationTest : ::testing::Test {
+    NavigationTest() { game.start("Giris"); }
+    GameScenes game;
+};
+
+TEST_F(NavigationTest, MenuPanelsFollowTheButtons) {
+    struct Step {
+        const char* button;
+        const char* shownPanel;
+        const char* reason;
+    };
+    const std::vector<Step> steps = {
+        {buttons::kPlay, "PlayPanel", "the forklift button shows the modes"},
+        {buttons::kPlayBack, "MainPanel", "back from the modes"},
+        {buttons::kSettings, "SettingsPanel", "settings"},
+        {buttons::kSettingsBack, "MainPanel", "back from the settings"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.reason);
+        ASSERT_TRUE(game.tap(step.button));
+        for (const char* panel : {"MainPanel", "PlayPanel", "SettingsPanel"}) {
+            EXPECT_EQ(game.shown(panel) != nullptr, std::string(panel) == step.shownPanel) << panel;
+        }
+    }
+}
+
+TEST_F(NavigationTest, ModeButtonsStartTheForkliftUntimedOrTimed) {
+    struct Mode {
+        const char* button;
+        const char* stored;
+        bool clockShown;
+    };
+    for (const Mode& mode :
+         {Mode{buttons::kUntimed, kUntimedMode, false}, Mode{buttons::kTimed, "TimeMode", true}}) {
+        SCOPED_TRACE(mode.button);
+        game.start("Giris");
+        ASSERT_TRUE(game.tap(buttons::kPlay));
+        ASSERT_TRUE(game.tap(mode.button));
+        EXPECT_EQ(game.activeScene(), "Forklift");
+        EXPECT_EQ(game.engine().settings().getString("GameMode"), mode.stored);
+        EXPECT_EQ(game.shown(forklift::kClock) != nullptr, mode.clockShown);
+        EXPECT_EQ(game.text(forklift::kCargoCount), "0");
+    }
+}
+
+TEST_F(NavigationTest, ForkliftPauseMenuReturnsToTheMainMenu) {
+    ASSERT_TRUE(game.tap(buttons::kPlay));
+    ASSERT_TRUE(game.tap(buttons::kUntimed));
+    ASSERT_TRUE(game.tap(forklift::kPauseButton));
+    EXPECT_EQ(game.engine().time().timeScale(), 0.f);
+    ASSERT_NE(game.shown(forklift::kPausePanel), nullptr);
+    ASSERT_TRUE(game.tap(forklift::kResumeButton));
+    EXPECT_EQ(game.engine().time().timeScale(), 1.f);
+    EXPECT_EQ(game.shown(forklift::kPausePanel), nullptr);
+
+    ASSERT_TRUE(game.tap(forklift::kPauseButton));
+    ASSERT_TRUE(game.tap(forklift::kMenuButton)); // GameManager::BackToMenu
+    EXPECT_EQ(game.activeScene(), "Giris");
+    EXPECT_EQ(game.engine().time().timeScale(), 1.f);
+    EXPECT_NE(game.shown("MainPanel"), nullptr);
+}
+
+TEST_F(NavigationTest, QualityStepsShowTheLevelName) {
+    ASSERT_TRUE(game.tap(buttons::kSettings));
+    eng::QualitySettings& quality = game.engine().quality();
+    const int start = quality.level();
+    EXPECT_EQ(game.text("txtGraphics"), quality.levelName());
+    ASSERT_TRUE(game.tap(buttons::kQualityUp));
+    EXPECT_EQ(quality.level(), start + 1);
+    EXPECT_EQ(game.text("txtGraphics"), quality.levelName());
+    for (int i = 0; i < quality.levelCount() + 1; ++i) {
+        game.tap(buttons::kQualityDown);
+    }
+    EXPECT_EQ(quality.level(), 0) << "stops at the lowest level";
+    EXPECT_EQ(game.text("txtGraphics"), quality.names().front());
+}
+
+// The menu's toggles and the forklift level's share the stored preferences.
+TEST_F(NavigationTest, SoundToggleOffInTheMenuStartsTheLevelWithSoundOff) {
+    ASSERT_TRUE(game.tap(buttons::kSettings));
+    ASSERT_TRUE(game.tap("SoundToggle"));
+    EXPECT_EQ(game.engine().settings().getString("chkSounds"), "false");
+    ASSERT_TRUE(game.tap(buttons::kSettingsBack));
+    ASSERT_TRUE(game.tap(buttons::kPlay));
+    ASSERT_TRUE(game.tap(buttons::kUntimed));
+    ASSERT_TRUE(game.tap(forklift::kPauseButton));
+    eng::GameObject* sound = game.shown("SoundToggle");
+    eng::GameObject* music = game.shown("MusicToggle");
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(music, nullptr);
+    EXPECT_FALSE(sound->getComponent<eng::Toggle>()->isOn());
+    EXPECT_TRUE(music->getComponent<eng::Toggle>()->isOn());
+}
+
+TEST_F(NavigationTest, CraneLevelsAndBack) {
+    ASSERT_TRUE(game.tap(buttons::kCraneLevels));
+    EXPECT_EQ(game.activeScene(), "Level Selects");
+    ASSERT_TRUE(game.tap(level_select::kBackButton));
+    EXPECT_EQ(game.activeScene(), "Giris");
+    ASSERT_TRUE(game.tap(buttons::kFreeMode));
+    EXPECT_EQ(game.activeScene(), "serbest");
+}
+
+TEST_F(NavigationTest, QuitButtonAsksTheProgramToQuit) {
+    ASSERT_TRUE(game.tap(buttons::kQuit));
+    EXPECT_TRUE(game.engine().application().quitRequested());
+}
+
+} // namespace
+} // namespace scenes::test
