@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace app {
 
@@ -27,9 +28,9 @@ constexpr float kCarryHeight = 3.f; // m
 constexpr float kHookHalfHeight = 0.35f; // m, the hook's block below its centre
 constexpr float kHookClearance = 1.5f; // m above a released crate
 constexpr int kRetapFrames = 30;
-// A hook seen moving faster than this was thrown by the physics, not by the crane (slewing
-// carries it at under 3 m/s).
-constexpr float kWildHookSpeed = 8.f; // m/s
+// A hook seen moving faster than this for a quarter of a second was thrown by the physics, not
+// by the crane: slewing and telescoping together carry it at about 4 m/s.
+constexpr float kWildHookSpeed = 6.f; // m/s
 
 float flatDistance(eng::Vec3 a, eng::Vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -51,7 +52,13 @@ const eng::GameObject* seen(const eng::Engine& engine, const std::string& name) 
 
 } // namespace
 
-CraneDelivery::CraneDelivery() {
+CraneDelivery::CraneDelivery()
+    : CraneDelivery("crane-delivery", scenes::kTruckCraneScene, scenes::defaultTruckCraneLayout()) {
+}
+
+CraneDelivery::CraneDelivery(std::string scenarioName, std::string sceneName,
+                             scenes::TruckCraneLayout layout)
+    : name_(std::move(scenarioName)), scene_(std::move(sceneName)), layout_(std::move(layout)) {
     addSetUp();
     int kargoDrops = 0;
     for (const Crate& crate : layout_.cargo) {
@@ -70,10 +77,6 @@ CraneDelivery::CraneDelivery() {
         }
     }
     addFinish();
-}
-
-std::string_view CraneDelivery::scene() const {
-    return scenes::kTruckCraneScene;
 }
 
 void CraneDelivery::addSetUp() {
@@ -247,13 +250,9 @@ void CraneDelivery::addFinish() {
 
 void CraneDelivery::observe(eng::Engine& engine) {
     gameTime_ = engine.time().time();
-    const eng::Vec3 hook = CraneOperator::position(engine, "Hook");
-    const float dt = engine.time().deltaTime();
-    if (hookSeen_ && dt > 0.f) {
-        hookSpeed_ = std::max(hookSpeed_, glm::distance(hook, lastHook_) / dt);
-    }
-    lastHook_ = hook;
-    hookSeen_ = true;
+    const float speed =
+        hookWatch_.update(CraneOperator::position(engine, "Hook"), engine.time().deltaTime());
+    hookSpeed_ = std::max(hookSpeed_, speed);
     counted_ = engine.settings().getInt("sayi", 0);
     complete_ = seen(engine, "LevelComplete") != nullptr;
 }
@@ -274,8 +273,10 @@ ScenarioStatus CraneDelivery::update(eng::Engine& engine, eng::ScriptedInputSour
 std::string CraneDelivery::summary(const eng::Engine& /*engine*/) const {
     char line[256];
     std::snprintf(line, sizeof line,
-                  "%d of %zu items delivered, zone count %d, level complete: %s, game time %.1f s",
-                  delivered_, layout_.cargo.size(), counted_, complete_ ? "yes" : "no", gameTime_);
+                  "%d of %zu items delivered, zone count %d, level complete: %s, game time %.1f s, "
+                  "hook at most %.1f m/s",
+                  delivered_, layout_.cargo.size(), counted_, complete_ ? "yes" : "no", gameTime_,
+                  hookSpeed_);
     std::string text = line;
     if (!steps_.failure().empty()) {
         text += "; " + steps_.failure();

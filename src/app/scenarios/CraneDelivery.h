@@ -4,6 +4,7 @@
 #include "app/scenarios/CraneOperator.h"
 #include "app/scenarios/ScriptedPlayer.h"
 #include "app/scenarios/StepSequence.h"
+#include "app/scenarios/WindowSpeed.h"
 #include "scenes/truckcrane/TruckCraneLayout.h"
 
 #include <string>
@@ -19,10 +20,14 @@ namespace app {
 // the cargo zone, the others to the delivery zone, side by side.
 class CraneDelivery : public Scenario {
   public:
+    // The TruckCrane level with its own layout.
     CraneDelivery();
+    // Another level built with the truck-crane builder: its scene name and the layout it was
+    // built with (the crane vehicle parked at the origin facing +Z, as in the default layout).
+    CraneDelivery(std::string scenarioName, std::string sceneName, scenes::TruckCraneLayout layout);
 
-    std::string_view name() const override { return "crane-delivery"; }
-    std::string_view scene() const override;
+    std::string_view name() const override { return name_; }
+    std::string_view scene() const override { return scene_; }
     ScenarioStatus update(eng::Engine& engine, eng::ScriptedInputSource& input) override;
     std::string summary(const eng::Engine& engine) const override;
 
@@ -33,13 +38,14 @@ class CraneDelivery : public Scenario {
     // Keeps what the summary reports: the game time and the zones' count.
     void observe(eng::Engine& engine);
 
-    scenes::TruckCraneLayout layout_ = scenes::defaultTruckCraneLayout();
+    std::string name_;
+    std::string scene_;
+    scenes::TruckCraneLayout layout_;
     StepSequence steps_;
     CraneOperator crane_;
     ScriptedPlayer player_;
-    eng::Vec3 lastHook_{0.f};
-    bool hookSeen_ = false;
-    float hookSpeed_ = 0.f; // fastest the hook was seen moving, m/s
+    WindowSpeed hookWatch_;
+    float hookSpeed_ = 0.f; // fastest the hook was seen moving over a quarter second, m/s
     std::string failure_;
     double gameTime_ = 0.0;
     int delivered_ = 0; // items set down and released in a zone
