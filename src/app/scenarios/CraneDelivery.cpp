@@ -20,6 +20,7 @@ namespace {
 
 using Kind = scenes::TruckCraneLayout::ZonePlacement::Kind;
 using Crate = scenes::TruckCraneLayout::CargoPlacement;
+using Zone = scenes::TruckCraneLayout::ZonePlacement;
 
 // Working heights: the boom head stays this high, so the rope never runs long; crates are
 // carried with their bottom this high, above the zones' walls.
@@ -72,7 +73,7 @@ CraneDelivery::CraneDelivery(std::string scenarioName, std::string sceneName,
                 // Side by side along the zone's length.
                 drop.z += (kargoDrops++ % 2 == 0 ? -0.25f : 0.25f) * zone.size.z;
             }
-            addDelivery(crate, drop);
+            addDelivery(crate, drop, zone);
             break;
         }
     }
@@ -134,7 +135,9 @@ void CraneDelivery::addSetUp() {
     });
 }
 
-void CraneDelivery::addDelivery(const Crate& crate, eng::Vec3 drop) {
+void CraneDelivery::addDelivery(const Crate& crate, eng::Vec3 drop, const Zone& zone) {
+    const eng::Vec3 zoneCenter = zone.center;
+    const eng::Vec3 reach = zone.size / 2.f + eng::Vec3(0.5f); // the crate's half width
     const std::string name = crate.name;
     const float height = crate.size.y;
     const std::string attachButton = "Attach" + name + "Button";
@@ -204,23 +207,34 @@ void CraneDelivery::addDelivery(const Crate& crate, eng::Vec3 drop) {
                    return calm && flatDistance(at, drop) < 0.4f ? StepStatus::Done
                                                                 : StepStatus::Running;
                });
-    steps_.add("lower " + name + " onto the ground", 30.f,
-               [this, name, height, watch = SteadyWatch()](StepFrame& f) mutable {
+    // Zones take some items away as they enter ("kargo"): a crate that vanishes over its zone
+    // is delivered, with nothing left to release.
+    steps_.add("lower " + name + " into its zone", 30.f,
+               [this, name, height, zoneCenter, reach, last = eng::Vec3(0.f),
+                watch = SteadyWatch()](StepFrame& f) mutable {
                    const eng::GameObject* object = f.engine.find(name);
                    if (object == nullptr) {
-                       f.failure = name + " is gone";
+                       const eng::Vec3 off = last - zoneCenter;
+                       if (std::abs(off.x) < reach.x && std::abs(off.z) < reach.z) {
+                           ++delivered_;
+                           return StepStatus::Done;
+                       }
+                       f.failure = name + " vanished outside its zone";
                        return StepStatus::Failed;
                    }
-                   const eng::Vec3 at = object->node().position();
-                   const bool still = watch.steady(at, frameSeconds(f.engine), 0.05f, 20) &&
+                   last = object->node().position();
+                   const bool still = watch.steady(last, frameSeconds(f.engine), 0.05f, 20) &&
                                       std::abs(watch.verticalSpeed()) < 0.05f;
-                   if (at.y - height / 2.f < 0.05f && still) {
+                   if (last.y - height / 2.f < 0.05f && still) {
                        return StepStatus::Done;
                    }
                    crane_.payOut(f.player);
                    return StepStatus::Running;
                });
     steps_.add("release " + name, 3.f, [this, name](StepFrame& f) {
+        if (f.engine.find(name) == nullptr) {
+            return StepStatus::Done;
+        }
         if (!slung(f.engine, name)) {
             ++delivered_;
             return StepStatus::Done;

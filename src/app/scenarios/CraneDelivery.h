@@ -16,8 +16,9 @@ namespace app {
 // for each cargo item of the level swings the boom over it, pays out rope until the hook is in
 // reach (the hook icon and the attach button show), attaches it (key), lifts it, swings it over
 // its zone, lowers it onto the ground and releases it (key), until the level's completion
-// panel shows. Which zone takes which item follows the items' labels (tags): "Cargo" goes to
-// the cargo zone, the others to the delivery zone, side by side.
+// panel shows. An item the zone takes away as it enters needs no release. Which zone takes which
+// item follows the items' labels (tags): "Cargo" goes to the cargo zone, the others to the delivery
+// zone, side by side.
 class CraneDelivery : public Scenario {
   public:
     // The TruckCrane level with its own layout.
@@ -33,7 +34,8 @@ class CraneDelivery : public Scenario {
 
   private:
     void addSetUp();
-    void addDelivery(const scenes::TruckCraneLayout::CargoPlacement& crate, eng::Vec3 drop);
+    void addDelivery(const scenes::TruckCraneLayout::CargoPlacement& crate, eng::Vec3 drop,
+                     const scenes::TruckCraneLayout::ZonePlacement& zone);
     void addFinish();
     // Keeps what the summary reports: the game time and the zones' count.
     void observe(eng::Engine& engine);
