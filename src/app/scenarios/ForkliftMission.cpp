@@ -6,6 +6,7 @@
 #include "scenes/forklift/ForkliftParts.h"
 #include "scenes/menu/MenuScene.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -33,6 +34,38 @@ constexpr double kPhaseTimeout = 90.0; // seconds of game time any phase may tak
 
 eng::Vec3 flat(eng::Vec3 v) {
     return eng::Vec3(v.x, 0.f, v.z);
+}
+
+const char* phaseName(ForkliftMission::Phase phase) {
+    using Phase = ForkliftMission::Phase;
+    switch (phase) {
+    case Phase::Menu:
+    case Phase::ModeChoice:
+    case Phase::WaitForLevel:
+        return "starting from the menu";
+    case Phase::Settle:
+        return "waiting for the next cargo";
+    case Phase::ToCargo:
+        return "driving to the cargo";
+    case Phase::Retreat:
+        return "backing off to line up again";
+    case Phase::Lift:
+        return "lifting the cargo";
+    case Phase::ToMarker:
+        return "carrying the cargo to the marker";
+    case Phase::Lower:
+        return "setting the cargo down";
+    case Phase::BackOut:
+        return "backing out of the marker";
+    case Phase::AwaitCount:
+        return "waiting for the delivery to count";
+    case Phase::Holding:
+        return "holding the cargo";
+    case Phase::Done:
+    case Phase::Failed:
+        break;
+    }
+    return "finished";
 }
 
 float degreesBetween(eng::Vec3 a, eng::Vec3 b) {
@@ -78,9 +111,22 @@ int ForkliftMission::shownCount(eng::Engine& engine) const {
 
 ScenarioStatus ForkliftMission::update(eng::Engine& engine, eng::ScriptedInputSource& keys) {
     ++phaseFrames_;
+    if (phase_ > Phase::Settle && phase_ < Phase::Done) {
+        // Deliveries may also count away from the marker's routine: a finish marker shown at
+        // the cargo's own place takes it at once.
+        const int shown = shownCount(engine);
+        if (shown < delivered_) {
+            fail("the cargo count fell to " + std::to_string(shown));
+        }
+        delivered_ = std::max(delivered_, shown);
+        if (delivered_ >= deliveries_ && !holdExtraCargo_) {
+            enter(engine, Phase::Done);
+        }
+    }
     if (phase_ > Phase::WaitForLevel && phase_ < Phase::Holding &&
         phaseSeconds(engine) > kPhaseTimeout) {
-        fail("stuck in one step for " + std::to_string(static_cast<int>(kPhaseTimeout)) + " s");
+        fail(std::string("stuck for ") + std::to_string(static_cast<int>(kPhaseTimeout)) +
+             " s while " + phaseName(phase_));
     }
     switch (phase_) {
     case Phase::Menu:
@@ -204,7 +250,10 @@ bool ForkliftMission::pickCargo(eng::Engine& engine) {
 
 void ForkliftMission::driveToCargo(eng::Engine& engine) {
     if (!cargo_) {
-        if (!pickCargo(engine)) {
+        // Gone before the fork took it (delivered where it stood): the next one.
+        if (pickCargo(engine)) {
+            enter(engine, Phase::ToCargo);
+        } else {
             fail("no cargo in the yard");
         }
         return;
@@ -242,7 +291,7 @@ void ForkliftMission::driveToCargo(eng::Engine& engine) {
         }
         return;
     }
-    const float wanted = platformAlong > 8.f ? 2.f : platformAlong > 2.5f ? 1.f : 0.4f;
+    const float wanted = platformAlong > 8.f ? 2.f : platformAlong > 2.5f ? 1.f : 0.5f;
     pilot_.setPedal(pilot_.pedalFor(wanted));
 }
 
@@ -258,6 +307,9 @@ void ForkliftMission::retreat() {
 }
 
 void ForkliftMission::lift(eng::Engine& engine) {
+    if (phaseFrames_ == 1) {
+        countAtPickUp_ = delivered_;
+    }
     pilot_.setPedal(Pedal::None);
     pilot_.setWheel(0.f);
     if (pilot_.forkPlatform().y < lowestFork_ + kLiftHeight) {
@@ -269,7 +321,7 @@ void ForkliftMission::lift(eng::Engine& engine) {
         fail("the fork rose without the cargo on it");
         return;
     }
-    if (delivered_ == deliveries_ && holdExtraCargo_) {
+    if (delivered_ >= deliveries_ && holdExtraCargo_) {
         enter(engine, Phase::Holding);
         return;
     }
@@ -321,19 +373,11 @@ void ForkliftMission::backOut() {
 }
 
 void ForkliftMission::awaitCount(eng::Engine& engine) {
-    const int shown = shownCount(engine);
-    if (shown > delivered_) { // more than one when a cargo was placed inside the marker
-        delivered_ = shown;
+    if (delivered_ > countAtPickUp_) {
         deliveredCargo_ = cargo_;
         cargo_ = nullptr;
         retreats_ = 0;
-        if (delivered_ >= deliveries_ && !holdExtraCargo_) {
-            enter(engine, Phase::Done);
-            return;
-        }
         enter(engine, Phase::Settle);
-    } else if (shown < delivered_) {
-        fail("the cargo count fell to " + std::to_string(shown));
     } else if (phaseSeconds(engine) > 10.0) {
         fail("the delivery was not counted");
     }

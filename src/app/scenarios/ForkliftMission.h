@@ -82,6 +82,7 @@ class ForkliftMission {
     float lowestFork_ = 0.f; // the fork platform's height at rest, world y
     eng::Vec3 backOutStart_{0.f};
     int delivered_ = 0;
+    int countAtPickUp_ = 0; // the cargo count when the fork took the cargo it carries
     int retreats_ = 0;
 };
 

@@ -80,8 +80,9 @@ ScenarioStatus ForkliftTimed::watchClock(eng::Engine& engine) {
     }
 
     const Phase phase = mission_.phase();
-    if (phase == Phase::Lift) {
+    if (phase == Phase::Lift && !cargoOnFork_) {
         cargoOnFork_ = true;
+        ++lifts_;
     }
     const std::string* countText = shownText(engine, names::kCargoCount);
     const int count = countText != nullptr ? std::atoi(countText->c_str()) : -1;
@@ -153,13 +154,18 @@ ScenarioStatus ForkliftTimed::checkResults(eng::Engine& engine) {
     if (finalClock_ != 0.f) {
         return fail("the results panel shows with the clock at " + *clockText);
     }
-    if (collected_ != std::to_string(kDeliveries) ||
-        money_ != std::to_string(kDeliveries * kMoneyPerCargo)) {
-        return fail("the results panel shows " + collected_ + " items and " + money_ + " money");
+    // A cargo can count without being carried (a finish marker shown at its own place takes
+    // it at once), so the results must match the count shown, which is at least the target.
+    if (countSeen_ < kDeliveries || collected_ != std::to_string(countSeen_) ||
+        money_ != std::to_string(countSeen_ * kMoneyPerCargo)) {
+        return fail("with " + std::to_string(countSeen_) +
+                    " deliveries counted, the results panel shows " + collected_ + " items and " +
+                    money_ + " money");
     }
-    if (bonusesSeen_ != kDeliveries || pickUpsSeen_ != kDeliveries + 1) {
-        return fail("saw " + std::to_string(bonusesSeen_) + " bonuses and " +
-                    std::to_string(pickUpsSeen_) + " clock starts");
+    if (bonusesSeen_ != countSeen_ || pickUpsSeen_ < lifts_) {
+        return fail("saw " + std::to_string(bonusesSeen_) + " bonuses for " +
+                    std::to_string(countSeen_) + " deliveries and " + std::to_string(pickUpsSeen_) +
+                    " clock starts for " + std::to_string(lifts_) + " pick-ups");
     }
     return ScenarioStatus::Succeeded;
 }
@@ -171,9 +177,10 @@ std::string ForkliftTimed::summary(const eng::Engine& engine) const {
     }
     char line[200];
     std::snprintf(line, sizeof line,
-                  "%d deliveries with the clock stopped between cargo and +%.0f s each; the clock "
-                  "ran out %.1f s into the level; results panel: %s items, %s money",
-                  bonusesSeen_, kBonus, mission_.levelSeconds(engine), collected_.c_str(),
+                  "%d deliveries with the clock stopped between cargo and +%.0f s each, %d "
+                  "pick-ups starting it; the clock ran out %.1f s into the level; results panel: "
+                  "%s items, %s money",
+                  bonusesSeen_, kBonus, lifts_, mission_.levelSeconds(engine), collected_.c_str(),
                   money_.c_str());
     return line;
 }

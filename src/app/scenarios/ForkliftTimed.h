@@ -40,7 +40,8 @@ class ForkliftTimed : public Scenario {
     float bonusBase_ = 0.f; // the clock just before the last delivery
     int bonusFrames_ = -1; // frames since a delivery whose bonus is not yet shown, or -1
     int bonusesSeen_ = 0;
-    int pickUpsSeen_ = 0;
+    int pickUpsSeen_ = 0; // clock starts seen
+    int lifts_ = 0; // cargo lifted on the fork
     int pausedFrames_ = 0;
     float finalClock_ = -1.f;
     std::string collected_;
