@@ -5,6 +5,7 @@
 #include "app/scenarios/ForkliftDelivery.h"
 #include "app/scenarios/ForkliftTimed.h"
 #include "app/scenarios/TruckTrailer.h"
+#include "scenes/cranelevels/CraneLevelScenes.h"
 
 #include <functional>
 #include <utility>
@@ -21,6 +22,11 @@ const std::vector<std::pair<std::string_view, Factory>>& factories() {
         {"forklift-timed", [] { return std::make_unique<ForkliftTimed>(); }},
         {"crane-delivery", [] { return std::make_unique<CraneDelivery>(); }},
         {"crane-level", [] { return std::make_unique<CraneLevelRun>(); }},
+        {"crane-level-2",
+         [] {
+             return std::make_unique<CraneDelivery>("crane-level-2", "TruckCrane2",
+                                                    scenes::craneLevel2Layout());
+         }},
         {"truck-trailer", [] { return std::make_unique<TruckTrailer>(); }},
     };
     return list;
