@@ -23,7 +23,8 @@ namespace {
 using eng::Vec3;
 
 constexpr float kHookMass = 100.f; // kg
-constexpr float kHookAngularDrag = 10.f; // 1/s
+// Damps the hook block's sway about the rope, as the crane's linear drag of 2 damps its travel.
+constexpr float kHookAngularDrag = 2.f; // 1/s
 constexpr float kBoomHeadMass = 200.f; // kg (kinematic: moved by the boom)
 constexpr float kInitialRope = 0.5f; // m: the first pay-out step lowers the hook from here
 constexpr float kRackSpeed = 0.5f; // m/s
