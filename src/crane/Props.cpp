@@ -126,4 +126,13 @@ void Props::onTriggerLeave(eng::Collider& other) {
     onKey = false;
 }
 
+void Props::onDisable() {
+    if (!onKey) {
+        return;
+    }
+    setShown(imageHook, false);
+    setActive(butonac, false);
+    onKey = false;
+}
+
 } // namespace game

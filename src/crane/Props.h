@@ -64,6 +64,9 @@ class Props : public eng::Component {
     void onFrame() override;
     void onTriggerEnter(eng::Collider& other) override;
     void onTriggerLeave(eng::Collider& other) override;
+    // A cargo that goes away (destroyed by a zone, deactivated) while the hook is in reach gets
+    // no leave of its own: it hides its icon and attach button as the hook's leave would.
+    void onDisable() override;
 
     // Sling line width at both ends, in metres.
     static constexpr float kSlingWidth = 0.015f;

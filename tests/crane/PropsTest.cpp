@@ -118,6 +118,22 @@ TEST_F(PropsTest, OnlyTheHookShowsAndHidesTheIconAndTheButton) {
     EXPECT_TRUE(reachHidden());
 }
 
+TEST_F(PropsTest, CargoDestroyedWhileTheHookIsInReachHidesTheIconAndTheButton) {
+    enter(hookCollider);
+    ASSERT_TRUE(reachShown());
+    scene.engine.destroy(&cargo);
+    scene.frame();
+    EXPECT_TRUE(reachHidden()) << "no stale icon or button for a cargo that is gone";
+}
+
+TEST_F(PropsTest, CargoDisabledOutOfReachLeavesTheIconAlone) {
+    enter(hookCollider);
+    leave(hookCollider);
+    icon.setEnabled(true); // shown by another cargo in reach
+    props.setEnabled(false);
+    EXPECT_TRUE(icon.enabled());
+}
+
 TEST_F(PropsTest, CaptureKeyAttachesAndReleasesAlternatelyWhileTheHookIsInReach) {
     enter(hookCollider);
 
