@@ -65,7 +65,7 @@ eng::GameObject& buildSuccessPanel(eng::Engine& engine, game::win& result) {
     eng::GameObject& panel = canvas::group(engine, names::kSuccessPanel);
     eng::Node* at = &panel.node();
     canvas::image(engine, "LevelSuccessFace", at, Vec2(640.f, 360.f), Vec2(640.f, 460.f),
-                  Vec4(0.08f, 0.12f, 0.18f, 0.95f));
+                  Vec4(0.08f, 0.12f, 0.18f, 1.f));
     canvas::text(engine, "LevelSuccessTitle", at, Vec2(640.f, 540.f), Vec2(560.f, 60.f),
                  "Level successful!", 40, Vec4(1.f, 0.85f, 0.3f, 1.f));
     for (int star = 1; star <= result.starsCount; ++star) {
@@ -91,24 +91,16 @@ eng::GameObject& buildSuccessPanel(eng::Engine& engine, game::win& result) {
 } // namespace
 
 void addResultScreen(eng::Engine& engine, const TruckCraneLayout& layout) {
-    // One level-successful panel, shown by the result screen under whichever finish object
-    // the zones show. The trigger lives under that object too, so it takes part in the
-    // physics only from the level's completion on: the level's rope and hook joints react to
-    // any change of the collision world's make-up.
-    eng::GameObject* panel = nullptr;
+    eng::GameObject& screen = engine.createObject(names::kScreen);
+    screen.node().setPosition(kMeetingPoint);
+    auto& trigger = screen.addComponent<eng::BoxCollider>();
+    trigger.size = kTriggerSize;
+    trigger.isTrigger = true;
+    auto& result = screen.addComponent<game::win>();
+    result.starsCount = kCraneLevelStars;
+    result.completeLevel = true;
+    result.levelbasarili = &buildSuccessPanel(engine, result);
     for (eng::GameObject* finish : finishObjects(engine, layout)) {
-        eng::GameObject& screen = engine.createObject(names::kScreen, &finish->node());
-        screen.node().setPosition(kMeetingPoint);
-        auto& trigger = screen.addComponent<eng::BoxCollider>();
-        trigger.size = kTriggerSize;
-        trigger.isTrigger = true;
-        auto& result = screen.addComponent<game::win>();
-        result.starsCount = kCraneLevelStars;
-        result.completeLevel = true;
-        if (panel == nullptr) {
-            panel = &buildSuccessPanel(engine, result);
-        }
-        result.levelbasarili = panel;
         addToken(engine, *finish);
     }
     addMenuButton(engine);
