@@ -100,7 +100,7 @@ void buildMenuScene(eng::Engine& engine) {
                   Vec2(canvas::kWidth, canvas::kHeight), Vec4(0.12f, 0.16f, 0.22f, 1.f))
         .raycastTarget = false;
     canvas::text(engine, "Title", nullptr, Vec2(kColumnX, 620.f), Vec2(900.f, 90.f),
-                 "Yard Crane Simulator", 48, Vec4(1.f, 0.85f, 0.3f, 1.f));
+                 "Truck-crane simulator", 48, Vec4(1.f, 0.85f, 0.3f, 1.f));
 
     eng::GameObject& menuObject = engine.createObject("MenuManager");
     auto& menu = menuObject.addComponent<game::MenuManager>();
