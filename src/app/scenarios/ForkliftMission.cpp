@@ -117,10 +117,11 @@ ScenarioStatus ForkliftMission::update(eng::Engine& engine, eng::ScriptedInputSo
         const int shown = shownCount(engine);
         if (shown < delivered_) {
             fail("the cargo count fell to " + std::to_string(shown));
-        }
-        delivered_ = std::max(delivered_, shown);
-        if (delivered_ >= deliveries_ && !holdExtraCargo_) {
-            enter(engine, Phase::Done);
+        } else {
+            delivered_ = shown;
+            if (delivered_ >= deliveries_ && !holdExtraCargo_) {
+                enter(engine, Phase::Done);
+            }
         }
     }
     if (phase_ > Phase::WaitForLevel && phase_ < Phase::Holding &&
