@@ -196,6 +196,7 @@ TEST_F(WindowSmokeTest, SixtyRendererSceneFrameTimes) {
 TEST_F(WindowSmokeTest, TruckCraneLevelFrameTimes) {
     ProgramOptions options;
     options.dataDir = std::filesystem::temp_directory_path() / "cranesim-level-frames";
+    std::filesystem::remove_all(options.dataDir);
     std::unique_ptr<eng::Engine> engine = createGame(options);
     std::unique_ptr<Scenario> scenario = makeScenario("crane-delivery");
     ASSERT_NE(scenario, nullptr);
@@ -212,8 +213,6 @@ TEST_F(WindowSmokeTest, TruckCraneLevelFrameTimes) {
         measureFrames(session, 900, [&] { scenario->update(*engine, script); });
     EXPECT_GE(times.fewestShapes, 60) << "the level's parts are drawn every frame";
     printFrameTimes("truck-crane level under the crane-delivery operator", 900, times);
-    engine.reset();
-    std::filesystem::remove_all(options.dataDir);
 }
 
 } // namespace
