@@ -48,6 +48,7 @@ std::unique_ptr<btTypedConstraint> ConfigurableJoint::makeConstraint(btRigidBody
     // More solver passes than the world's: a rope at its limit must not stretch under a
     // heavy load hanging from a light hook.
     joint->setOverrideNumSolverIterations(solverIterations);
+    slide_ = Vec3(0.f);
     return joint;
 }
 
@@ -58,9 +59,34 @@ bool ConfigurableJoint::applySettings(btTypedConstraint& constraint, bool fresh)
         changed =
             now.motion[i] != applied_.motion[i] || !sameLimit(now.limit[i], applied_.limit[i]);
     }
-    if (!changed) {
-        return false;
+    if (changed) {
+        pushSettings(constraint, now);
     }
+    followConnectedAnchor(constraint);
+    return changed;
+}
+
+void ConfigurableJoint::followConnectedAnchor(btTypedConstraint& constraint) {
+    auto& joint = static_cast<btGeneric6DofSpring2Constraint&>(constraint);
+    btTransform frameA = joint.getFrameOffsetA();
+    const btMatrix3x3& axes = frameA.getBasis();
+    // Back to the anchor, then to the connected anchor's place along the non-locked axes.
+    frameA.getOrigin() -= axes * btVector3(slide_.x, slide_.y, slide_.z);
+    const btTransform anchorA = joint.getRigidBodyA().getCenterOfMassTransform() * frameA;
+    const btTransform anchorB =
+        joint.getRigidBodyB().getCenterOfMassTransform() * joint.getFrameOffsetB();
+    const btVector3 offset =
+        anchorA.getBasis().transpose() * (anchorB.getOrigin() - anchorA.getOrigin());
+    for (int i = 0; i < 3; ++i) {
+        const bool locked = lower_[i] == upper_[i];
+        slide_[i] = locked || !std::isfinite(offset[i]) ? 0.f : offset[i];
+        joint.setLimit(i, lower_[i] - slide_[i], upper_[i] - slide_[i]);
+    }
+    frameA.getOrigin() += axes * btVector3(slide_.x, slide_.y, slide_.z);
+    joint.setFrames(frameA, joint.getFrameOffsetB());
+}
+
+void ConfigurableJoint::pushSettings(btTypedConstraint& constraint, const Applied& now) {
     auto& joint = static_cast<btGeneric6DofSpring2Constraint&>(constraint);
     constexpr float degrees = std::numbers::pi_v<float> / 180.f;
     for (int i = 0; i < 6; ++i) {
@@ -79,11 +105,15 @@ bool ConfigurableJoint::applySettings(btTypedConstraint& constraint, bool fresh)
             lo = -bound;
             hi = bound;
         }
-        joint.setLimit(i, lo, hi);
+        if (angular) {
+            joint.setLimit(i, lo, hi);
+        } else {
+            lower_[i] = lo;
+            upper_[i] = hi;
+        }
         joint.setBounce(i, now.limit[i].bounciness);
     }
     applied_ = now;
-    return true;
 }
 
 } // namespace eng

@@ -41,7 +41,18 @@ class ConfigurableJoint final : public Joint {
         SoftJointLimit limit[6];
     };
     Applied current() const;
+    // Bullet measures the linear axes from the anchor on the body, but its rows turn the body
+    // about that anchor only: far from the anchor (a long rope) the correction over-turns the
+    // body every step and it spins up. So the body's frame is slid along its non-locked linear
+    // axes to the connected anchor before every step, and the linear bounds shifted back by
+    // the same offset: the bounds stay the same, the rows turn the body about the right point.
+    void followConnectedAnchor(btTypedConstraint& constraint);
+    void pushSettings(btTypedConstraint& constraint, const Applied& now);
+
     Applied applied_{};
+    float lower_[3] = {1.f, 1.f, 1.f}; // linear bounds about the anchor (lower > upper: free)
+    float upper_[3] = {-1.f, -1.f, -1.f};
+    Vec3 slide_{0.f}; // of the body's frame from the anchor, along its axes, m
 };
 
 } // namespace eng

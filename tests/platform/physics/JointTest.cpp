@@ -183,7 +183,7 @@ TEST(JointTest, HeavyCargoOnAFixedJointIsCarriedByAHookOnItsRope) {
         EXPECT_NEAR(scene.ropeLength(), 1.f, 0.05f) << "the rope holds hook and load";
 
         scene.head->node().setPosition(Vec3(2.f, 10.f, 0.f));
-        scene.runFor(8.f);
+        scene.runFor(12.f); // the swing of the 2 m jolt dies out
         EXPECT_NEAR(cargo.body->node().position().x, 2.f, 0.05f) << "carried across";
     }
 }
