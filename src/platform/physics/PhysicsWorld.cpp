@@ -92,8 +92,8 @@ void PhysicsWorld::step(float seconds) {
         return;
     }
     stepping_ = true;
-    runListeners(seconds);
     syncBeforeStep();
+    runListeners(seconds);
     world_->stepSimulation(seconds, 0, seconds);
     syncAfterStep();
     ++stepCount_;

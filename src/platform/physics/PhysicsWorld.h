@@ -25,10 +25,11 @@ struct RaycastHit;
 
 // The physics of one engine: a Bullet dynamics world advanced by one fixed step per call of
 // step(). One step, in order:
-//   1. listeners (wheels, constant forces), in the order they were added;
-//   2. collider changes; bodies: settings applied, nodes moved by game code teleported (a
+//   1. collider changes; bodies: settings applied, nodes moved by game code teleported (a
 //      kinematic node moved a little travels there instead), pending movePosition /
 //      moveRotation; static colliders and triggers placed; joints created or updated;
+//   2. listeners (wheels, constant forces), in the order they were added, so that they act
+//      on the bodies where they now are;
 //   3. one Bullet step of `seconds`;
 //   4. kinematic moves completed, node poses written from the bodies;
 //   5. trigger enter / stay / leave events delivered.
@@ -60,7 +61,7 @@ class PhysicsWorld : public PhysicsStepper {
                  const RigidBody* ignore = nullptr) const;
 
     // Listeners run in order of adding; adding or removing inside a step is allowed (a
-    // listener added during step 1 first runs in the next step).
+    // listener added during step 2 first runs in the next step).
     void addListener(PhysicsStepListener& listener);
     void removeListener(PhysicsStepListener& listener);
 

@@ -245,3 +245,17 @@ TEST(WheelColliderCasesTest, DynamicGroundBodyTakesTheReaction) {
 
 } // namespace
 } // namespace eng::test
+
+// Game code that moves a car by its node (a respawn, a teleport) must not have the wheels push
+// at the new place while the body is still at the old one.
+TEST(WheelColliderCasesTest, CarMovedByItsNodeLandsUprightAndStill) {
+    eng::test::WheelTestScene scene;
+    scene.settle();
+    scene.car->node().setPosition(scene.position() + eng::Vec3(8.f, 0.f, 0.f));
+    scene.frames(6);
+    const float tiltDegrees =
+        glm::degrees(std::acos(glm::clamp(scene.car->node().up().y, -1.f, 1.f)));
+    EXPECT_LT(tiltDegrees, 1.f);
+    EXPECT_LT(glm::length(scene.body->velocity()), 0.1f);
+    EXPECT_NEAR(scene.position().x, 8.f, 0.05f);
+}
