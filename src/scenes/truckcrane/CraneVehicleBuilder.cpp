@@ -4,6 +4,7 @@
 #include "platform/ui/AudioSource.h"
 #include "scenes/SceneKit.h"
 #include "scenes/truckcrane/LevelParts.h"
+#include "scenes/truckcrane/SixWheelDrive.h"
 #include "scenes/truckcrane/TruckCraneBuilders.h"
 #include "scenes/truckcrane/TruckCraneDimensions.h"
 #include "scenes/truckcrane/VehicleLamps.h"
@@ -105,25 +106,17 @@ void buildCraneVehicle(LevelParts& parts) {
         wheels[i] = addWheel(engine, carrier, kWheels[i].name, kWheels[i].mount, kCraneWheel,
                              WheelMeshStyle::LaidByController, parts.looks.tyre);
     }
-    drive.keyControllerScript = parts.keys;
-    drive.rg = &rigid;
-    drive.WColForward = {wheels[0].collider, wheels[1].collider};
-    drive.WColBack = {wheels[2].collider, wheels[3].collider, wheels[4].collider,
-                      wheels[5].collider};
-    drive.wheelsF = {wheels[0].mesh, wheels[1].mesh};
-    drive.wheelsB = {wheels[2].mesh, wheels[3].mesh, wheels[4].mesh, wheels[5].mesh};
-    drive.wheelOffset = dims::kSuspensionTravel * dims::kSuspensionRest;
-    drive.wheelRadius = dims::kCraneWheelRadius;
-    drive.maxSteer = 30.f;
-    drive.maxAccel = kDriveTorque;
-    drive.maxBrake = kHandBrake;
-    drive.braking_on_the_go = kCoastingBrake;
-    // Over the middle of the six wheels, low in the frame.
-    const Vec3 centerOfMass(0.f, -0.2f, -0.6f);
-    drive.COM = &node(engine, "CraneCenterOfMass", &carrier.node(), centerOfMass).node();
-    rigid.setCenterOfMass(centerOfMass); // the controller sets it again when it first runs
-    drive.minPitch = 1.f;
-    drive.maxPitch = 1.7f;
+    DriveSettings settings;
+    settings.wheelRadius = dims::kCraneWheelRadius;
+    settings.suspensionRest = dims::kSuspensionTravel * dims::kSuspensionRest;
+    settings.maxSteer = 30.f;
+    settings.maxAccel = kDriveTorque;
+    settings.maxBrake = kHandBrake;
+    settings.coastingBrake = kCoastingBrake;
+    settings.maxPitch = 1.7f;
+    settings.centerOfMass = Vec3(0.f, -0.2f, -0.6f); // over the middle of the six wheels, low
+    settings.centerOfMassName = "CraneCenterOfMass";
+    wireSixWheelDrive(engine, carrier, rigid, drive, wheels, parts.keys, settings);
     buildLampsAndSounds(parts, drive);
     drive.setEnabled(false);
     parts.craneDrive = &drive;

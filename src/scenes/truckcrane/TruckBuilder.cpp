@@ -5,6 +5,7 @@
 #include "platform/ui/AudioSource.h"
 #include "scenes/SceneKit.h"
 #include "scenes/truckcrane/LevelParts.h"
+#include "scenes/truckcrane/SixWheelDrive.h"
 #include "scenes/truckcrane/TruckCraneBuilders.h"
 #include "scenes/truckcrane/TruckCraneDimensions.h"
 #include "scenes/truckcrane/VehicleLamps.h"
@@ -132,25 +133,17 @@ void buildTruck(LevelParts& parts) {
         wheels[i] = addWheel(engine, truck, kWheels[i].name, kWheels[i].mount, kTruckWheel,
                              WheelMeshStyle::LaidByController, parts.looks.tyre);
     }
-    drive.keyControllerScript = parts.keys;
-    drive.rg = &rigid;
-    drive.WColForward = {wheels[0].collider, wheels[1].collider};
-    drive.WColBack = {wheels[2].collider, wheels[3].collider, wheels[4].collider,
-                      wheels[5].collider};
-    drive.wheelsF = {wheels[0].mesh, wheels[1].mesh};
-    drive.wheelsB = {wheels[2].mesh, wheels[3].mesh, wheels[4].mesh, wheels[5].mesh};
-    drive.wheelOffset = dims::kSuspensionTravel * dims::kSuspensionRest;
-    drive.wheelRadius = dims::kTruckWheelRadius;
-    drive.maxSteer = 35.f;
-    drive.maxAccel = kDriveTorque;
-    drive.maxBrake = kHandBrake;
-    drive.braking_on_the_go = kCoastingBrake;
-    // Centre of mass over the middle of the six wheels, low in the frame: level at rest.
-    const Vec3 centerOfMass(0.f, -0.1f, -0.5f);
-    drive.COM = &node(engine, "CenterOfMass", &truck.node(), centerOfMass).node();
-    rigid.setCenterOfMass(centerOfMass); // the controller sets it again when it first runs
-    drive.minPitch = 1.f;
-    drive.maxPitch = 1.8f;
+    DriveSettings settings;
+    settings.wheelRadius = dims::kTruckWheelRadius;
+    settings.suspensionRest = dims::kSuspensionTravel * dims::kSuspensionRest;
+    settings.maxSteer = 35.f;
+    settings.maxAccel = kDriveTorque;
+    settings.maxBrake = kHandBrake;
+    settings.coastingBrake = kCoastingBrake;
+    settings.maxPitch = 1.8f;
+    // Over the middle of the six wheels, low in the frame: level at rest.
+    settings.centerOfMass = Vec3(0.f, -0.1f, -0.5f);
+    wireSixWheelDrive(engine, truck, rigid, drive, wheels, parts.keys, settings);
     // Body lift: the suspension tops move down by up to 0.15 m (the body rises).
     drive.minWheelCol = -0.15f;
     drive.maxWheelCol = 0.f;
