@@ -9,7 +9,7 @@ namespace game {
 // holds a reference to it and reads the binding it needs each time it polls, so a binding the
 // scene changes takes effect at the next poll. KeyCode::None (the default) never reports.
 class KeyController : public eng::Component {
-public:
+  public:
     using Key = eng::KeyCode;
 
     Key cameraOnMouse = Key::None;
@@ -32,7 +32,7 @@ public:
     Key hook_AB = Key::None;
     Key onOffHook = Key::None;
     Key cargoCapture = Key::None;
-    Key rotationHookLeft = Key::None;  // reserved; nothing polls it
+    Key rotationHookLeft = Key::None; // reserved; nothing polls it
     Key rotationHookRight = Key::None; // reserved; nothing polls it
     Key onOffCrane = Key::None;
     Key supportsFL_A = Key::None;

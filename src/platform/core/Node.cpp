@@ -22,7 +22,9 @@ Node::~Node() {
     }
 }
 
-LifeId Node::lifeId() const { return object_.lifeId(); }
+LifeId Node::lifeId() const {
+    return object_.lifeId();
+}
 
 void Node::setParent(Node* parent, bool keepWorldPose) {
     if (parent == parent_ || parent == this || (parent != nullptr && parent->isChildOf(*this))) {
