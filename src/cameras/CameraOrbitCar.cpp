@@ -8,23 +8,11 @@
 namespace game {
 
 float CameraOrbitCar::ClampAngle(float angle, float min, float max) {
-    if (angle < -360.f) {
-        angle += 360.f;
-    }
-    if (angle > 360.f) {
-        angle -= 360.f;
-    }
-    if (angle < min) {
-        return min;
-    }
-    return angle > max ? max : angle;
+    return clampOrbitAngle(angle, min, max);
 }
 
 void CameraOrbitCar::OrbitAround(const eng::Node& target) {
-    const eng::Input& in = input();
-    x += in.getAxis("Mouse X") * xSpeed * kOrbitMouseFactor;
-    y = ClampAngle(y - in.getAxis("Mouse Y") * ySpeed * kOrbitMouseFactor, yMinLi, yMaxLi);
-    placeOnOrbit(node(), target, x, y, distance);
+    orbitWithMouse(node(), target, input(), x, y, xSpeed, ySpeed, yMinLi, yMaxLi, distance);
 }
 
 void CameraOrbitCar::onFirstRun() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Node.h"
+#include "platform/input/Input.h"
 #include "platform/math/Rotation.h"
 
 namespace game {
@@ -20,5 +21,31 @@ inline constexpr float kOrbitMouseFactor = 0.02f;
 // Gains while the camera follows the mouse.
 inline constexpr float kOrbitYawGain = 250.f;
 inline constexpr float kOrbitPitchGain = 120.f;
+
+// The orbit cameras' pitch clamp: an angle beyond +-360 is wrapped once, then the result is
+// clamped to [min, max] (min below the range, max above it).
+inline float clampOrbitAngle(float angle, float min, float max) {
+    if (angle < -360.f) {
+        angle += 360.f;
+    }
+    if (angle > 360.f) {
+        angle -= 360.f;
+    }
+    if (angle < min) {
+        return min;
+    }
+    return angle > max ? max : angle;
+}
+
+// One frame of mouse orbiting: yaw follows "Mouse X", pitch follows "Mouse Y" within
+// [pitchMin, pitchMax]; then the camera is placed on its orbit around `target`.
+inline void orbitWithMouse(eng::Node& camera, const eng::Node& target, const eng::Input& in,
+                           float& yaw, float& pitch, float yawGain, float pitchGain, float pitchMin,
+                           float pitchMax, float distance) {
+    yaw += in.getAxis("Mouse X") * yawGain * kOrbitMouseFactor;
+    pitch = clampOrbitAngle(pitch - in.getAxis("Mouse Y") * pitchGain * kOrbitMouseFactor, pitchMin,
+                            pitchMax);
+    placeOnOrbit(camera, target, yaw, pitch, distance);
+}
 
 } // namespace game
