@@ -14,7 +14,7 @@ void logLine(std::string_view line);
 // Collects every line logged while it lives, instead of printing it. Captures nest: the newest
 // one receives the lines, and the previous sink is restored when it is destroyed.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -26,7 +26,7 @@ public:
     int count(std::string_view line) const;
     void clear() { lines_.clear(); }
 
-private:
+  private:
     friend void logLine(std::string_view line);
     std::vector<std::string> lines_;
     LogCapture* previous_ = nullptr;
