@@ -1,8 +1,8 @@
 #include "app/AudioPlayer.h"
 
 #include "app/ClipSynth.h"
-#include "app/SceneObjects.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SceneObjects.h"
 #include "platform/ui/AudioClip.h"
 
 #include <AL/al.h>
@@ -65,7 +65,7 @@ void AudioPlayer::sync(eng::Engine& engine) {
     }
     const float timeScale = engine.time().timeScale();
     const std::int64_t frame = engine.time().frameCount();
-    collectSceneObjects(engine, objects_);
+    eng::collectSceneObjects(engine, objects_);
     for (eng::GameObject* object : objects_) {
         sources_.clear();
         object->getComponents(sources_);

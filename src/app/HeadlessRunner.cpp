@@ -1,7 +1,6 @@
 #include "app/HeadlessRunner.h"
 
 #include "app/GameSetup.h"
-#include "app/ScenarioList.h"
 #include "platform/input/ScriptedInputSource.h"
 
 #include <cstdio>
@@ -9,9 +8,10 @@
 
 namespace app {
 
-int playScenario(eng::Engine& engine, const ProgramOptions& options, std::ostream& out,
+int playScenario(eng::Engine& engine, const ProgramOptions& options,
+                 const ScenarioCatalog& scenarios, std::ostream& out,
                  eng::ScriptedInputSource& input, const std::function<bool()>& advance) {
-    std::unique_ptr<Scenario> scenario = makeScenario(options.scenario);
+    std::unique_ptr<Scenario> scenario = scenarios.make(options.scenario);
     if (!scenario) {
         out << "cranesim: no scenario named '" << options.scenario << "' (see --list-scenarios)\n";
         return 2;
@@ -47,7 +47,8 @@ int playScenario(eng::Engine& engine, const ProgramOptions& options, std::ostrea
     return 1;
 }
 
-int runHeadless(const ProgramOptions& options, std::ostream& out) {
+int runHeadless(const ProgramOptions& options, const ScenarioCatalog& scenarios,
+                std::ostream& out) {
     std::unique_ptr<eng::Engine> engine = createGame(options);
     if (options.listScenes) {
         for (int i = 0; i < engine->scenes().count(); ++i) {
@@ -55,7 +56,7 @@ int runHeadless(const ProgramOptions& options, std::ostream& out) {
         }
     }
     if (options.listScenarios) {
-        for (std::string_view name : scenarioNames()) {
+        for (std::string_view name : scenarios.names()) {
             out << name << '\n';
         }
     }
@@ -65,7 +66,7 @@ int runHeadless(const ProgramOptions& options, std::ostream& out) {
     if (!options.scenario.empty()) {
         eng::ScriptedInputSource input;
         eng::Engine& game = *engine;
-        return playScenario(game, options, out, input, [&game] {
+        return playScenario(game, options, scenarios, out, input, [&game] {
             game.advanceFrame(kScenarioFrameSeconds);
             return true;
         });

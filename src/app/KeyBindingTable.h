@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vehicles/KeyController.h"
+#include "keys/KeyController.h"
 
 #include <span>
 #include <string_view>

@@ -1,7 +1,6 @@
 #include "app/ProgramRun.h"
 
 #include "app/HeadlessRunner.h"
-#include "app/ScenarioList.h"
 #include "app/WindowedRunner.h"
 
 #include <ostream>
@@ -15,12 +14,12 @@ constexpr const char* kDefaultHeadlessScenario = "crane-delivery";
 
 } // namespace
 
-int runProgram(ProgramOptions options, std::ostream& out) {
+int runProgram(ProgramOptions options, const ScenarioCatalog& scenarios, std::ostream& out) {
     if (options.headless || options.listScenes || options.listScenarios) {
-        return runHeadless(options, out);
+        return runHeadless(options, scenarios, out);
     }
     std::string noWindow;
-    if (auto exitCode = runWindowed(options, out, noWindow)) {
+    if (auto exitCode = runWindowed(options, scenarios, out, noWindow)) {
         return *exitCode;
     }
     if (!options.screenshot.empty()) {
@@ -29,10 +28,10 @@ int runProgram(ProgramOptions options, std::ostream& out) {
     }
     out << "cranesim: no display (" << noWindow << "); running headless\n";
     if (options.scene.empty() && options.scenario.empty() &&
-        makeScenario(kDefaultHeadlessScenario) != nullptr) {
+        scenarios.make(kDefaultHeadlessScenario) != nullptr) {
         options.scenario = kDefaultHeadlessScenario;
     }
-    return runHeadless(options, out);
+    return runHeadless(options, scenarios, out);
 }
 
 } // namespace app

@@ -1,9 +1,9 @@
 #include "app/SceneRenderer.h"
 
-#include "app/SceneObjects.h"
 #include "app/ShapeMesh.h"
 #include "app/ViewMath.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SceneObjects.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Light.h"
@@ -233,7 +233,7 @@ void SceneRenderer::render(eng::Engine& engine, int width, int height) {
         projectionMatrix(camera->fieldOfView, aspect, camera->nearClip, camera->farClip) *
         viewMatrix(eye, eyeNode.rotation());
 
-    collectSceneObjects(engine, objects_);
+    eng::collectSceneObjects(engine, objects_);
     gatherLights();
 
     glEnable(GL_DEPTH_TEST);

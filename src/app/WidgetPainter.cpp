@@ -1,7 +1,7 @@
 #include "app/WidgetPainter.h"
 
-#include "app/SceneObjects.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneObjects.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectNode.h"
@@ -57,7 +57,7 @@ void centredText(ImDrawList& drawList, ImFont* font, float size, ImVec2 centre, 
 } // namespace
 
 void WidgetPainter::draw(eng::Engine& engine, const CanvasMapping& canvas, ImDrawList& drawList) {
-    collectSceneObjects(engine, objects_);
+    eng::collectSceneObjects(engine, objects_);
     for (eng::GameObject* object : objects_) {
         drawObject(*object, canvas, drawList);
     }

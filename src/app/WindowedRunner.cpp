@@ -57,7 +57,8 @@ int playScene(eng::Engine& engine, WindowedSession& session, GameWindow& window,
 }
 
 int playScenarioInWindow(eng::Engine& engine, WindowedSession& session, GameWindow& window,
-                         const ProgramOptions& options, std::ostream& out) {
+                         const ProgramOptions& options, const ScenarioCatalog& scenarios,
+                         std::ostream& out) {
     eng::ScriptedInputSource script;
     session.useScriptedInput(script);
     FramePacer pacer;
@@ -68,7 +69,7 @@ int playScenarioInWindow(eng::Engine& engine, WindowedSession& session, GameWind
     const int shotFrame = std::max(options.frames, 1);
     int frame = 0;
     std::optional<int> shotResult;
-    const int result = playScenario(engine, options, out, script, [&] {
+    const int result = playScenario(engine, options, scenarios, out, script, [&] {
         const bool open = session.frame(kScenarioFrameSeconds);
         if (capturing && ++frame == shotFrame) {
             shotResult =
@@ -87,8 +88,8 @@ int playScenarioInWindow(eng::Engine& engine, WindowedSession& session, GameWind
 
 } // namespace
 
-std::optional<int> runWindowed(const ProgramOptions& options, std::ostream& out,
-                               std::string& noWindowReason) {
+std::optional<int> runWindowed(const ProgramOptions& options, const ScenarioCatalog& scenarios,
+                               std::ostream& out, std::string& noWindowReason) {
     std::unique_ptr<GameWindow> window =
         GameWindow::open("Truck-crane simulator", kWindowWidth, kWindowHeight, noWindowReason);
     if (!window) {
@@ -106,7 +107,7 @@ std::optional<int> runWindowed(const ProgramOptions& options, std::ostream& out,
         WindowedSession session(*engine, *window, std::move(layout), audio != nullptr);
         result = options.scenario.empty()
                      ? playScene(*engine, session, *window, options, out)
-                     : playScenarioInWindow(*engine, session, *window, options, out);
+                     : playScenarioInWindow(*engine, session, *window, options, scenarios, out);
     }
     engine.reset();
     return result;

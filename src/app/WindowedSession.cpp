@@ -2,8 +2,8 @@
 
 #include "app/CanvasMapping.h"
 #include "app/GameWindow.h"
+#include "keys/KeyController.h"
 #include "platform/core/Engine.h"
-#include "vehicles/KeyController.h"
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>

@@ -3,10 +3,10 @@
 #include "app/AudioPlayer.h"
 #include "app/KeyLayoutInput.h"
 #include "app/PauseOverlay.h"
-#include "app/PointerRouter.h"
 #include "app/SceneRenderer.h"
 #include "app/SdlInputSource.h"
 #include "app/WidgetPainter.h"
+#include "platform/ui/PointerRouter.h"
 
 #include <memory>
 
@@ -61,7 +61,7 @@ class WindowedSession {
     SceneRenderer renderer_;
     WidgetPainter painter_;
     AudioPlayer audio_;
-    PointerRouter pointer_;
+    eng::PointerRouter pointer_;
     PauseOverlay pause_;
     bool closed_ = false;
     bool minimised_ = false;

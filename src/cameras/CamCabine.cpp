@@ -1,9 +1,9 @@
 #include "cameras/CamCabine.h"
 
 #include "cameras/OrbitPlacement.h"
+#include "keys/KeyController.h"
 #include "platform/core/Node.h"
 #include "platform/input/Input.h"
-#include "vehicles/KeyController.h"
 
 namespace game {
 

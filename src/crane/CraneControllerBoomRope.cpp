@@ -2,12 +2,12 @@
 
 #include "crane/HookCrane.h"
 #include "crane/InfoPanelCrane.h"
+#include "keys/KeyController.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/math/Scalar.h"
 #include "platform/ui/LineRenderer.h"
-#include "vehicles/KeyController.h"
 
 #include <algorithm>
 #include <array>

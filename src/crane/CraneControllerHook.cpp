@@ -2,13 +2,13 @@
 
 #include "crane/InfoPanelCrane.h"
 #include "crane/ONOFFTruckCrane.h"
+#include "keys/KeyController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/physics/ConfigurableJoint.h"
 #include "platform/physics/ConstantForce.h"
 #include "platform/physics/RigidBody.h"
-#include "vehicles/KeyController.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "crane/CraneController.h"
 
+#include "keys/KeyController.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/math/Scalar.h"
-#include "vehicles/KeyController.h"
 
 namespace game {
 

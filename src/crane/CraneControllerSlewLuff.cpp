@@ -1,6 +1,7 @@
 #include "crane/CraneController.h"
 
 #include "crane/InfoPanelCrane.h"
+#include "keys/KeyController.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -8,7 +9,6 @@
 #include "platform/math/Scalar.h"
 #include "platform/ui/AudioSource.h"
 #include "vehicles/CarControllerCrane.h"
-#include "vehicles/KeyController.h"
 
 namespace game {
 

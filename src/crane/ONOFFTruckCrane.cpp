@@ -3,6 +3,7 @@
 #include "cameras/CameraOrbitCar.h"
 #include "crane/CraneController.h"
 #include "crane/InfoPanelCrane.h"
+#include "keys/KeyController.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Material.h"
 #include "vehicles/CarControllerCrane.h"
 #include "vehicles/CarControllerTruck.h"
-#include "vehicles/KeyController.h"
 #include "vehicles/Trailer.h"
 
 #include <cstddef>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "vehicles/TruckEngineSwitch.h"
 
 #include <memory>
 #include <vector>
@@ -33,7 +33,7 @@ class Trailer;
 // the crane mode of the crane vehicle (by key only while the hook is stowed) and the second
 // trailer behind the truck. The exterior camera's object carries the audio source that plays
 // the start, stop and indicator sounds. Public operations are also bound to on-screen buttons.
-class ONOFFTruckCrane : public eng::Component {
+class ONOFFTruckCrane : public TruckEngineSwitch {
   public:
     eng::Ref<KeyController> keyControllerScript; // cameraCraneA_B, headlinghts, turning, onOffCrane
     std::shared_ptr<eng::AudioClip> startEngine;
@@ -54,9 +54,6 @@ class ONOFFTruckCrane : public eng::Component {
 
   private:
     bool startEngineIE_Sound_Truck = false; // the truck's engine is running
-
-  public:
-    bool startTruck_Bool = true; // the truck's engine is off (read by the trailer coupling)
 
   private:
     bool onBlockTruck_Bool = true; // the truck's engine is off

@@ -1,5 +1,6 @@
 #include "crane/Props.h"
 
+#include "keys/KeyController.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -7,7 +8,6 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LineRenderer.h"
-#include "vehicles/KeyController.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "scenes/DefaultKeyLayout.h"
 
-#include "vehicles/KeyController.h"
+#include "keys/KeyController.h"
 
 namespace scenes {
 

@@ -1,12 +1,12 @@
 #include "vehicles/CarControllerCrane.h"
 
+#include "keys/KeyController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/ui/AudioSource.h"
-#include "vehicles/KeyController.h"
 #include "vehicles/UISpeedTractor.h"
 #include "vehicles/WheeledDrive.h"
 

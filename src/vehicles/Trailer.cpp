@@ -1,6 +1,6 @@
 #include "vehicles/Trailer.h"
 
-#include "crane/ONOFFTruckCrane.h"
+#include "keys/KeyController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -12,7 +12,7 @@
 #include "platform/physics/WheelCollider.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Image.h"
-#include "vehicles/KeyController.h"
+#include "vehicles/TruckEngineSwitch.h"
 
 #include <algorithm>
 

@@ -21,7 +21,7 @@ class WheelCollider;
 namespace game {
 
 class KeyController;
-class ONOFFTruckCrane;
+class TruckEngineSwitch;
 
 // The truck's trailer: couples to the truck with the joinTrailer key when the two coupling
 // points are within 0.1 of each other, and uncouples with it, only while the truck's engine
@@ -31,7 +31,7 @@ class ONOFFTruckCrane;
 class Trailer : public eng::Component {
   public:
     eng::Ref<KeyController> keyControllerScript; // joinTrailer
-    eng::Ref<ONOFFTruckCrane> oNOFFTruckCraneScript; // startTruck_Bool: the truck's engine is off
+    eng::Ref<TruckEngineSwitch> oNOFFTruckCraneScript; // the level's ONOFFTruckCrane
     std::vector<eng::Ref<eng::Node>> wTransform; // wheel meshes, same order and length as wCol
     std::vector<eng::Ref<eng::WheelCollider>> wCol;
     eng::Ref<eng::Node> centerOfMass; // local position x local scale = the body's centre of mass

@@ -1,7 +1,7 @@
 #include "app/KeyLayoutInput.h"
+#include "keys/KeyController.h"
 #include "platform/core/Engine.h"
 #include "platform/input/ScriptedInputSource.h"
-#include "vehicles/KeyController.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/ProgramOptions.h"
 #include "app/ProgramRun.h"
+#include "scenarios/ScenarioList.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ TEST(ProgramRunTest, WithoutADisplayItSaysSoOnceAndRunsHeadless) {
     options.frames = 3;
     options.dataDir = std::filesystem::temp_directory_path() / "cranesim-run-test";
     std::ostringstream out;
-    EXPECT_EQ(runProgram(options, out), 0);
+    EXPECT_EQ(runProgram(options, scenarioCatalog(), out), 0);
     const std::string text = out.str();
     EXPECT_EQ(text.find("cranesim: no display ("), 0u) << text;
     EXPECT_NE(text.find("); running headless\n"), std::string::npos) << text;
@@ -73,7 +74,7 @@ TEST(ProgramRunTest, WithoutADisplayItSaysSoOnceAndRunsHeadless) {
 
     options.screenshot = options.dataDir / "shot.png";
     std::ostringstream shotOut;
-    EXPECT_EQ(runProgram(options, shotOut), 1);
+    EXPECT_EQ(runProgram(options, scenarioCatalog(), shotOut), 1);
     EXPECT_NE(shotOut.str().find("--screenshot needs a window"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(options.screenshot));
     if (before != nullptr) {
@@ -109,7 +110,7 @@ TEST(HeadlessRunnerTest, UnknownScenarioIsABadArgument) {
     options.scenario = "no-such-scenario";
     options.dataDir = std::filesystem::temp_directory_path() / "cranesim-runner-test";
     std::ostringstream out;
-    EXPECT_EQ(runHeadless(options, out), 2);
+    EXPECT_EQ(runHeadless(options, scenarioCatalog(), out), 2);
     EXPECT_NE(out.str().find("no scenario named 'no-such-scenario'"), std::string::npos);
     std::filesystem::remove_all(options.dataDir);
 }

@@ -2,11 +2,11 @@
 #include "app/GameSetup.h"
 #include "app/GameWindow.h"
 #include "app/KeyRemap.h"
-#include "app/ScenarioList.h"
 #include "app/Screenshot.h"
 #include "app/WindowedSession.h"
 #include "platform/core/Engine.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "scenarios/ScenarioList.h"
 
 #include <gtest/gtest.h>
 #include <stb_image.h>

@@ -3,8 +3,8 @@
 #include "cameras/CamCabine.h"
 #include "cameras/CameraOrbitCar.h"
 #include "cameras/CameraOrbitEx.h"
+#include "keys/KeyController.h"
 #include "platform/math/Rotation.h"
-#include "vehicles/KeyController.h"
 
 #include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>

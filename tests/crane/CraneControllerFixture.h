@@ -4,6 +4,7 @@
 #include "crane/HookCrane.h"
 #include "crane/InfoPanelCrane.h"
 #include "crane/ONOFFTruckCrane.h"
+#include "keys/KeyController.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Image.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Text.h"
 #include "support/SceneFixture.h"
 #include "vehicles/CarControllerCrane.h"
-#include "vehicles/KeyController.h"
 
 #include <array>
 

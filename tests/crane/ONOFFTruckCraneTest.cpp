@@ -4,6 +4,7 @@
 #include "cameras/CameraOrbitCar.h"
 #include "crane/CraneController.h"
 #include "crane/InfoPanelCrane.h"
+#include "keys/KeyController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/AudioClip.h"
@@ -16,7 +17,6 @@
 #include "support/SceneFixture.h"
 #include "vehicles/CarControllerCrane.h"
 #include "vehicles/CarControllerTruck.h"
-#include "vehicles/KeyController.h"
 #include "vehicles/Trailer.h"
 
 #include <gtest/gtest.h>

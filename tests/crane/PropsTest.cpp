@@ -1,5 +1,6 @@
 #include "crane/Props.h"
 
+#include "keys/KeyController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/RigidBody.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/Material.h"
 #include "support/SceneFixture.h"
-#include "vehicles/KeyController.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "scenes/DefaultKeyLayout.h"
-#include "vehicles/KeyController.h"
+#include "keys/KeyController.h"
 
 #include <gtest/gtest.h>
 

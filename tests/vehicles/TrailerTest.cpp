@@ -1,7 +1,7 @@
 #include "support/SceneFixture.h"
 
 #include "VehicleRig.h"
-#include "crane/ONOFFTruckCrane.h"
+#include "keys/KeyController.h"
 #include "platform/math/Rotation.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ConfigurableJoint.h"
@@ -9,8 +9,8 @@
 #include "platform/physics/WheelCollider.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Image.h"
-#include "vehicles/KeyController.h"
 #include "vehicles/Trailer.h"
+#include "vehicles/TruckEngineSwitch.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,6 @@ struct TrailerRig : eng::test::SceneFixture {
         }
         legs.node().setLocalPosition(Vec3(0.f, -0.6f, 1.5f));
         icon.setEnabled(false);
-        engineSwitch.setEnabled(false); // only its startTruck_Bool is read
         bindings.joinTrailer = kJoinKey;
         centre.node().setLocalPosition(Vec3(0.f, -0.2f, 0.5f));
 
@@ -114,7 +113,7 @@ struct TrailerRig : eng::test::SceneFixture {
     eng::AudioSource& sound = addObjectWith<eng::AudioSource>("sound");
     std::shared_ptr<eng::AudioClip> couplingClip = test::makeClip("coupling");
     KeyController& bindings = addObjectWith<KeyController>("keys");
-    ONOFFTruckCrane& engineSwitch = addObjectWith<ONOFFTruckCrane>("engines");
+    TruckEngineSwitch& engineSwitch = addObjectWith<TruckEngineSwitch>("engines");
     std::array<eng::WheelCollider*, 2> wheels{};
     std::array<eng::Node*, 2> meshes{};
     Trailer& trailer = add<Trailer>(trailerObject);

@@ -2,12 +2,12 @@
 
 #include "support/SceneFixture.h"
 
+#include "keys/KeyController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/ui/AudioClip.h"
 #include "platform/ui/AudioSource.h"
-#include "vehicles/KeyController.h"
 
 #include <array>
 #include <memory>

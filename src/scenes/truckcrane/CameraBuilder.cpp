@@ -1,11 +1,11 @@
 #include "cameras/CamCabine.h"
 #include "cameras/CameraOrbitCar.h"
+#include "keys/KeyController.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Camera.h"
 #include "scenes/SceneKit.h"
 #include "scenes/truckcrane/LevelParts.h"
 #include "scenes/truckcrane/TruckCraneBuilders.h"
-#include "vehicles/KeyController.h"
 
 namespace scenes {
 

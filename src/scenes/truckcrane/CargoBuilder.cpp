@@ -1,4 +1,5 @@
 #include "crane/Props.h"
+#include "keys/KeyController.h"
 #include "platform/math/Rotation.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Image.h"
@@ -7,7 +8,6 @@
 #include "scenes/truckcrane/LevelParts.h"
 #include "scenes/truckcrane/TruckCraneBuilders.h"
 #include "scenes/truckcrane/Widgets.h"
-#include "vehicles/KeyController.h"
 
 #include <string>
 

@@ -2,6 +2,7 @@
 #include "crane/HookCrane.h"
 #include "crane/InfoPanelCrane.h"
 #include "crane/ONOFFTruckCrane.h"
+#include "keys/KeyController.h"
 #include "platform/math/Rotation.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
@@ -11,7 +12,6 @@
 #include "scenes/truckcrane/TruckCraneBuilders.h"
 #include "scenes/truckcrane/TruckCraneDimensions.h"
 #include "vehicles/CarControllerCrane.h"
-#include "vehicles/KeyController.h"
 
 #include <array>
 #include <string>

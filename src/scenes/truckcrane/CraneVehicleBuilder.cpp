@@ -1,3 +1,4 @@
+#include "keys/KeyController.h"
 #include "platform/math/Rotation.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/WheelCollider.h"
@@ -10,7 +11,6 @@
 #include "scenes/truckcrane/VehicleLamps.h"
 #include "scenes/truckcrane/WheelSet.h"
 #include "vehicles/CarControllerCrane.h"
-#include "vehicles/KeyController.h"
 
 #include <array>
 

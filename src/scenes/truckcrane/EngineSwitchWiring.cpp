@@ -2,6 +2,7 @@
 #include "crane/CraneController.h"
 #include "crane/InfoPanelCrane.h"
 #include "crane/ONOFFTruckCrane.h"
+#include "keys/KeyController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Camera.h"
@@ -11,7 +12,6 @@
 #include "scenes/truckcrane/TruckCraneBuilders.h"
 #include "vehicles/CarControllerCrane.h"
 #include "vehicles/CarControllerTruck.h"
-#include "vehicles/KeyController.h"
 #include "vehicles/Trailer.h"
 
 namespace scenes {

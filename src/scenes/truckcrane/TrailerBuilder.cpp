@@ -1,4 +1,5 @@
 #include "crane/ONOFFTruckCrane.h"
+#include "keys/KeyController.h"
 #include "platform/math/Rotation.h"
 #include "platform/physics/ConfigurableJoint.h"
 #include "platform/physics/RigidBody.h"
@@ -10,7 +11,6 @@
 #include "scenes/truckcrane/TruckCraneBuilders.h"
 #include "scenes/truckcrane/TruckCraneDimensions.h"
 #include "scenes/truckcrane/WheelSet.h"
-#include "vehicles/KeyController.h"
 #include "vehicles/Trailer.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+#include "keys/KeyController.h"
 #include "platform/math/Rotation.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
@@ -11,7 +12,6 @@
 #include "scenes/truckcrane/VehicleLamps.h"
 #include "scenes/truckcrane/WheelSet.h"
 #include "vehicles/CarControllerTruck.h"
-#include "vehicles/KeyController.h"
 
 #include <array>
 

@@ -1,12 +1,12 @@
 #include "scenes/truckcrane/TruckCraneLevel.h"
 
 #include "crane/ONOFFTruckCrane.h"
+#include "keys/KeyController.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "scenes/DefaultKeyLayout.h"
 #include "scenes/truckcrane/LevelParts.h"
 #include "scenes/truckcrane/TruckCraneBuilders.h"
-#include "vehicles/KeyController.h"
 
 namespace scenes {
 

@@ -1,0 +1,58 @@
+#include "scenarios/ScenarioList.h"
+
+#include "scenarios/CraneDelivery.h"
+#include "scenarios/CraneLevelRun.h"
+#include "scenarios/ForkliftDelivery.h"
+#include "scenarios/ForkliftTimed.h"
+#include "scenarios/TruckTrailer.h"
+#include "scenes/cranelevels/CraneLevelScenes.h"
+
+#include <functional>
+#include <utility>
+
+namespace app {
+
+namespace {
+
+using Factory = std::function<std::unique_ptr<Scenario>()>;
+
+const std::vector<std::pair<std::string_view, Factory>>& factories() {
+    static const std::vector<std::pair<std::string_view, Factory>> list{
+        {"forklift-delivery", [] { return std::make_unique<ForkliftDelivery>(); }},
+        {"forklift-timed", [] { return std::make_unique<ForkliftTimed>(); }},
+        {"crane-delivery", [] { return std::make_unique<CraneDelivery>(); }},
+        {"crane-level", [] { return std::make_unique<CraneLevelRun>(); }},
+        {"crane-level-2",
+         [] {
+             return std::make_unique<CraneDelivery>("crane-level-2", "TruckCrane2",
+                                                    scenes::craneLevel2Layout());
+         }},
+        {"truck-trailer", [] { return std::make_unique<TruckTrailer>(); }},
+    };
+    return list;
+}
+
+} // namespace
+
+std::vector<std::string_view> scenarioNames() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, factory] : factories()) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::unique_ptr<Scenario> makeScenario(std::string_view name) {
+    for (const auto& [candidate, factory] : factories()) {
+        if (candidate == name) {
+            return factory();
+        }
+    }
+    return nullptr;
+}
+
+ScenarioCatalog scenarioCatalog() {
+    return {&scenarioNames, &makeScenario};
+}
+
+} // namespace app
