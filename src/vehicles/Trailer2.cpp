@@ -1,9 +1,9 @@
 #include "vehicles/Trailer2.h"
 
+#include "keys/KeyController.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "vehicles/HingeSwing.h"
-#include "vehicles/KeyController.h"
 
 namespace game {
 

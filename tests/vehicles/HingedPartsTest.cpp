@@ -1,9 +1,9 @@
+#include "keys/KeyController.h"
 #include "platform/math/Rotation.h"
 #include "platform/ui/AudioClip.h"
 #include "platform/ui/AudioSource.h"
 #include "support/SceneFixture.h"
 #include "vehicles/Cabin.h"
-#include "vehicles/KeyController.h"
 #include "vehicles/Trailer2.h"
 
 #include <gtest/gtest.h>
