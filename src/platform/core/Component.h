@@ -97,6 +97,7 @@ class Component {
     bool firstRunQueued_ = false;
     bool creationQueued_ = false;
     bool destroyRequested_ = false;
+    bool destroyHandled_ = false; // onDestroy delivered (or owed to nobody), routines ended
     bool activeAndEnabledNotified_ = false; // onEnable delivered, onDisable owed
 };
 

@@ -1,5 +1,6 @@
 #include "platform/core/Engine.h"
 
+#include "platform/core/ChildWalk.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -64,13 +65,13 @@ void Engine::markForDestruction(GameObject& object) {
     }
     object.destroyRequested_ = true;
     destructionPending_ = true;
-    for (auto& component : object.components_) {
-        updateActivation(*component);
-        routines_.stopAll(*component);
+    // Disable handlers may add components (appended) and change the children.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& component = *object.components_[i];
+        updateActivation(component);
+        routines_.stopAll(component);
     }
-    for (Node* child : object.node().children()) {
-        markForDestruction(child->object());
-    }
+    visitChildren(object.node(), [this](Node& child) { markForDestruction(child.object()); });
 }
 
 void Engine::keepAcrossLoads(GameObject& object) {
@@ -250,15 +251,23 @@ void Engine::runHook(std::vector<Component*>& list, void (Component::*handler)()
     }
 }
 
-void Engine::notifyApplicationPause(bool paused) {
-    application_.paused_ = paused;
+template <class Call> void Engine::callRunningComponents(Call call) {
+    // Handlers may add objects and components; both lists only grow meanwhile. What they add
+    // has not run its creation handler yet, so it is skipped.
     for (std::size_t i = 0; i < objects_.size(); ++i) {
-        for (const auto& component : objects_[i]->components_) {
-            if (component->created_ && component->isActiveAndEnabled()) {
-                component->onApplicationPause(paused);
+        const auto& components = objects_[i]->components_;
+        for (std::size_t j = 0; j < components.size(); ++j) {
+            Component& component = *components[j];
+            if (component.created_ && component.isActiveAndEnabled()) {
+                call(component);
             }
         }
     }
+}
+
+void Engine::notifyApplicationPause(bool paused) {
+    application_.paused_ = paused;
+    callRunningComponents([paused](Component& component) { component.onApplicationPause(paused); });
     if (paused) {
         settings_->save();
     }
@@ -269,13 +278,7 @@ void Engine::shutdown() {
         return;
     }
     shutDown_ = true;
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        for (const auto& component : objects_[i]->components_) {
-            if (component->created_ && component->isActiveAndEnabled()) {
-                component->onApplicationQuit();
-            }
-        }
-    }
+    callRunningComponents([](Component& component) { component.onApplicationQuit(); });
     settings_->save();
 }
 
@@ -298,12 +301,26 @@ void Engine::applyPendingSceneLoad() {
 }
 
 void Engine::destroyAllObjects(bool keepSurvivors) {
-    for (const auto& object : objects_) {
-        if (!(keepSurvivors && object->node().root().object().keptAcrossLoads_)) {
-            markForDestruction(*object);
+    // Disable handlers may create objects: indexed, so those are met (and doomed) too.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& object = *objects_[i];
+        if (!(keepSurvivors && object.node().root().object().keptAcrossLoads_)) {
+            markForDestruction(object);
         }
     }
     processDestruction();
+}
+
+void Engine::runDestroyHandler(Component& component) {
+    if (component.destroyHandled_) {
+        return;
+    }
+    component.destroyHandled_ = true;
+    if (component.created_) {
+        component.onDestroy();
+    }
+    routines_.stopAll(component);
+    routines_.cancelAllInvokes(component);
 }
 
 void Engine::processDestruction() {
@@ -321,27 +338,24 @@ void Engine::processDestruction() {
     if (!destructionPending_) {
         return;
     }
-    destructionPending_ = false;
-
-    // Destruction handlers first, while every object is still in place.
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        GameObject& object = *objects_[i];
-        if (object.destroyRequested_) {
-            for (const auto& component : object.components_) {
-                component->destroyRequested_ = true;
-                if (component->created_) {
-                    component->onDestroy();
-                }
-                routines_.stopAll(*component);
-                routines_.cancelAllInvokes(*component);
+    // Destruction handlers first, while every object is still in place. They may doom more
+    // objects and components, which get their handlers in this pass as well.
+    while (destructionPending_) {
+        destructionPending_ = false;
+        for (std::size_t i = 0; i < objects_.size(); ++i) {
+            GameObject& object = *objects_[i];
+            if (!object.destroyRequested_) {
+                continue;
+            }
+            for (std::size_t j = 0; j < object.components_.size(); ++j) {
+                Component& component = *object.components_[j];
+                component.destroyRequested_ = true;
+                runDestroyHandler(component);
             }
         }
-    }
-    for (Component* component : doomedComponents_) {
-        if (!component->object_->destroyRequested_ && component->created_) {
-            component->onDestroy();
+        for (std::size_t i = 0; i < doomedComponents_.size(); ++i) {
+            runDestroyHandler(*doomedComponents_[i]);
         }
-        routines_.cancelAllInvokes(*component);
     }
 
     auto doomed = [](const Component* component) { return component->destroyRequested_; };
@@ -366,7 +380,6 @@ void Engine::processDestruction() {
     }
     doomedComponents_.clear();
 
-    // Objects that handlers doomed meanwhile are caught by the next frame's pass.
     for (auto& object : objects_) {
         if (object->destroyRequested_) {
             doomedObjects_.push_back(std::move(object));

@@ -115,6 +115,8 @@ class Engine {
     void runPhysicsSteps();
     void runHook(std::vector<Component*>& list, void (Component::*handler)());
     void processDestruction();
+    void runDestroyHandler(Component& component);
+    template <class Call> void callRunningComponents(Call call);
     void destroyNow(GameObject& object);
     void markForDestruction(GameObject& object);
     void destroyAllObjects(bool keepSurvivors);

@@ -1,5 +1,6 @@
 #include "platform/core/GameObject.h"
 
+#include "platform/core/ChildWalk.h"
 #include "platform/core/Engine.h"
 
 namespace eng {
@@ -35,6 +36,10 @@ void GameObject::attach(std::unique_ptr<Component> component, std::uint8_t hooks
 
 void GameObject::onHierarchyChanged() {
     refreshActivity();
+    const Node* parent = node_.parent();
+    if (parent != nullptr && parent->object().destroyRequested_) {
+        engine_.markForDestruction(*this); // a dying object takes its new children along
+    }
 }
 
 void GameObject::refreshActivity() {
@@ -44,15 +49,15 @@ void GameObject::refreshActivity() {
         return;
     }
     activeInHierarchy_ = active;
-    for (auto& component : components_) {
+    // Handlers may add components (appended, so indices stay valid) and change the children.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& component = *components_[i];
         if (!active) {
-            engine_.routines().stopAll(*component);
+            engine_.routines().stopAll(component);
         }
-        engine_.updateActivation(*component);
+        engine_.updateActivation(component);
     }
-    for (Node* child : node_.children()) {
-        child->object().refreshActivity();
-    }
+    visitChildren(node_, [](Node& child) { child.object().refreshActivity(); });
 }
 
 } // namespace eng
