@@ -270,6 +270,7 @@ void Engine::notifyApplicationPause(bool paused) {
     callRunningComponents([paused](Component& component) { component.onApplicationPause(paused); });
     if (paused) {
         settings_->save();
+        settings_->waitForSaves();
     }
 }
 
@@ -280,6 +281,7 @@ void Engine::shutdown() {
     shutDown_ = true;
     callRunningComponents([](Component& component) { component.onApplicationQuit(); });
     settings_->save();
+    settings_->waitForSaves();
 }
 
 // --- scenes and destruction --------------------------------------------------------------

@@ -101,9 +101,10 @@ class Engine {
     void advanceFrame(float wallSeconds);
     // Runs the creation and enable handlers owed by objects built since the last flush.
     void flushCreations();
-    // The app went to the background (true) or came back (false). Saves settings on pause.
+    // The app went to the background (true) or came back (false). On pause, saves the settings
+    // and waits until they are on disk.
     void notifyApplicationPause(bool paused);
-    // Quit handlers and a final save of the stored settings.
+    // Quit handlers and a final save of the stored settings, waited for.
     void shutdown();
 
   private:

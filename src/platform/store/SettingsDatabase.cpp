@@ -157,8 +157,8 @@ bool insertValue(sqlite3* db, sqlite3_stmt* insert, const std::string& key,
 
 // Replaces the rows of `file` (created if absent) in one transaction. `errorCode` receives the
 // SQLite result code of a failure.
-bool writeRows(const std::filesystem::path& file, const StoredValueMap& values, int& errorCode,
-               std::string& error) {
+bool writeRows(const std::filesystem::path& file, std::span<const SnapshotEntry> entries,
+               int& errorCode, std::string& error) {
     errorCode = SQLITE_OK;
     Connection db = open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
     if (!db) {
@@ -179,8 +179,8 @@ bool writeRows(const std::filesystem::path& file, const StoredValueMap& values, 
                                         error)
                               : nullptr;
         ok = ok && insert != nullptr;
-        for (auto it = values.begin(); ok && it != values.end(); ++it) {
-            ok = insertValue(db.get(), insert.get(), it->first, it->second, error);
+        for (auto it = entries.begin(); ok && it != entries.end(); ++it) {
+            ok = insertValue(db.get(), insert.get(), it->key, it->value, error);
         }
         insert.reset();
         ok =
@@ -220,13 +220,12 @@ void syncFolder(const std::filesystem::path& folder) {
     }
 }
 
-bool writeFresh(const std::filesystem::path& file, const StoredValueMap& values,
-                std::string& error) {
+bool writeFresh(const std::filesystem::path& file, std::span<const SnapshotEntry> entries,
+                int& errorCode, std::string& error) {
     const std::filesystem::path temporary = withSuffix(file, ".new");
     removeIfPresent(temporary);
     removeIfPresent(withSuffix(temporary, "-journal"));
-    int errorCode = SQLITE_OK;
-    if (!writeRows(temporary, values, errorCode, error)) {
+    if (!writeRows(temporary, entries, errorCode, error)) {
         removeIfPresent(temporary);
         removeIfPresent(withSuffix(temporary, "-journal"));
         return false;
@@ -239,6 +238,7 @@ bool writeFresh(const std::filesystem::path& file, const StoredValueMap& values,
     std::filesystem::rename(temporary, file, renameError);
     if (renameError) {
         error = renameError.message();
+        errorCode = -renameError.value();
         removeIfPresent(temporary);
         return false;
     }
@@ -284,21 +284,33 @@ bool SettingsDatabase::read(const std::filesystem::path& file, StoredValueMap& v
     return true;
 }
 
-bool SettingsDatabase::write(const std::filesystem::path& file, const StoredValueMap& values,
-                             bool fresh, std::string& error) {
-    if (fresh) {
-        return writeFresh(file, values, error);
+SaveResult SettingsDatabase::write(const std::filesystem::path& file,
+                                   std::span<const SnapshotEntry> entries, bool replace) {
+    SaveResult result;
+    std::error_code folderError;
+    if (file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path(), folderError);
     }
-    int errorCode = SQLITE_OK;
-    if (writeRows(file, values, errorCode, error)) {
-        return true;
+    const bool exists = !folderError && std::filesystem::exists(file, folderError);
+    if (folderError) {
+        result.cause = -folderError.value();
+        result.reason = folderError.message();
+        return result;
     }
-    // The file was damaged after it was read: replace it as a whole.
-    const int primary = errorCode & 0xff;
-    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
-        return writeFresh(file, values, error);
+    if (replace || !exists) {
+        result.ok = writeFresh(file, entries, result.cause, result.reason);
+    } else if (writeRows(file, entries, result.cause, result.reason)) {
+        result.ok = true;
+    } else if (const int primary = result.cause & 0xff;
+               primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
+        // The file was damaged after it was read: replace it as a whole.
+        result.ok = writeFresh(file, entries, result.cause, result.reason);
     }
-    return false;
+    if (result.ok) {
+        result.cause = 0;
+        result.reason.clear();
+    }
+    return result;
 }
 
 } // namespace eng

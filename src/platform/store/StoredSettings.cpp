@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/store/SettingsDatabase.h"
+#include "platform/store/SettingsWriter.h"
 
 #include <system_error>
 #include <utility>
@@ -24,10 +25,15 @@ StoredSettings::StoredSettings(std::filesystem::path file) : file_(std::move(fil
     std::string reason = error ? error.message() : std::string();
     if (error || !SettingsDatabase::read(file_, values_, reason)) {
         values_.clear();
-        needsRepair_ = true;
+        replaceFile_ = true;
+        mustWrite_ = true;
         logLine("Stored settings: cannot read " + file_.string() + " (" + reason +
                 "); starting from defaults");
     }
+}
+
+StoredSettings::~StoredSettings() {
+    waitForSaves();
 }
 
 int StoredSettings::getInt(std::string_view key, int fallback) const {
@@ -69,50 +75,68 @@ void StoredSettings::deleteKey(std::string_view key) {
     const auto it = values_.find(key);
     if (it != values_.end()) {
         values_.erase(it);
-        dirty_ = true;
+        changed();
     }
 }
 
 void StoredSettings::deleteAll() {
     if (!values_.empty()) {
         values_.clear();
-        dirty_ = true;
+        changed();
     }
 }
 
-bool StoredSettings::save() {
+void StoredSettings::save() {
+    collectResult();
     if (file_.empty()) {
-        dirty_ = false;
-        return true;
+        saved_ = requested_ = changes_;
+        return;
     }
-    if (!dirty_ && !needsRepair_) {
-        return true;
+    if (changes_ == requested_ && !mustWrite_) {
+        return;
     }
-    std::string reason;
-    std::error_code error;
-    if (file_.has_parent_path()) {
-        std::filesystem::create_directories(file_.parent_path(), error);
+    if (!writer_) {
+        writer_ = std::make_unique<SettingsWriter>(file_, replaceFile_);
     }
-    const bool fresh = error || needsRepair_ || !std::filesystem::exists(file_, error);
-    if (error) {
-        reason = error.message();
-    } else if (SettingsDatabase::write(file_, values_, fresh, reason)) {
-        dirty_ = false;
-        needsRepair_ = false;
-        return true;
+    writer_->request(values_, changes_);
+    requested_ = changes_;
+    mustWrite_ = false;
+}
+
+bool StoredSettings::waitForSaves() {
+    if (writer_) {
+        writer_->waitUntilIdle();
     }
-    logLine("Stored settings: cannot save " + file_.string() + " (" + reason + ")");
-    return false;
+    collectResult();
+    return lastSaveOk_;
+}
+
+void StoredSettings::collectResult() {
+    std::optional<SaveResult> result = writer_ ? writer_->takeResult() : std::nullopt;
+    if (!result) {
+        return;
+    }
+    lastSaveOk_ = result->ok;
+    if (result->ok) {
+        saved_ = result->generation;
+        loggedCause_ = 0;
+        return;
+    }
+    mustWrite_ = true;
+    if (result->cause != loggedCause_) {
+        loggedCause_ = result->cause;
+        logLine("Stored settings: cannot save " + file_.string() + " (" + result->reason + ")");
+    }
 }
 
 void StoredSettings::set(std::string_view key, StoredValue value) {
     const auto it = values_.find(key);
     if (it == values_.end()) {
         values_.emplace(std::string(key), std::move(value));
-        dirty_ = true;
+        changed();
     } else if (it->second != value) {
         it->second = std::move(value);
-        dirty_ = true;
+        changed();
     }
 }
 

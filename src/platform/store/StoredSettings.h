@@ -2,26 +2,34 @@
 
 #include "platform/store/StoredValue.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace eng {
 
+class SettingsWriter;
+
 // The per-user key/value store: 32-bit ints, floats and UTF-8 texts by key.
 //
 // All values live in memory; reads and writes touch only that map (no I/O, no allocation for
-// lookups), so they are cheap enough for frame handlers. save() writes the whole map to a SQLite
-// file durably (see SettingsDatabase.h for the schema). A damaged or unreadable file is logged
-// once when opened, reads as empty, and is replaced by the next save().
+// lookups), so they are cheap enough for frame handlers, and a read always sees the latest
+// write. save() hands a copy of the map to a writer thread, which writes it to a SQLite file
+// durably (see SettingsDatabase.h for the schema); the main thread never waits for the disk
+// unless it asks to (waitForSaves(), the destructor). A damaged or unreadable file is logged
+// once when opened, reads as empty, and is replaced by the next save.
 //
 // Main thread only. Not copyable (one store owns its file).
 class StoredSettings {
   public:
     // Loads `file` if it exists, creating its parent folders otherwise; the file itself is
     // created by the first save() that has something to write. An empty path keeps the values
-    // in memory only: save() then writes nothing and succeeds.
+    // in memory only: save() then writes nothing.
     explicit StoredSettings(std::filesystem::path file = {});
+    // Waits for the last requested save to finish.
+    ~StoredSettings();
     StoredSettings(const StoredSettings&) = delete;
     StoredSettings& operator=(const StoredSettings&) = delete;
 
@@ -39,22 +47,42 @@ class StoredSettings {
     void deleteKey(std::string_view key);
     void deleteAll();
 
-    // Writes every value to the file in one durable transaction, only if something changed since
-    // the last successful save or the file needs repair. Returns false and logs one line when the
-    // file cannot be written; the values stay in memory and the next save() tries again.
-    bool save();
+    // Requests that every value be written to the file in one durable transaction, if something
+    // changed since the last requested save, the last save failed or the file needs repair.
+    // Returns at once: the writing happens on the writer thread. A save requested while another
+    // is being written replaces any save still waiting (the latest values win). A failed save
+    // logs one line per cause (not per attempt); the values stay in memory and the next save()
+    // tries again.
+    void save();
+    // Waits until every requested save has finished. True when the file holds the values of the
+    // last save() (also when nothing needed writing); false when that save failed.
+    bool waitForSaves();
 
     const std::filesystem::path& file() const { return file_; }
-    // True while values differ from what the file last saved (or loaded) holds.
-    bool dirty() const { return dirty_; }
+    // True while the values differ from what the file held after the last finished save (or the
+    // load), as of the last save() or waitForSaves() call.
+    bool dirty() const { return changes_ != saved_; }
 
   private:
     void set(std::string_view key, StoredValue value);
+    void changed() { ++changes_; }
+    // Takes the writer's latest result: updates what the file holds and reports a failure.
+    void collectResult();
 
     std::filesystem::path file_;
     StoredValueMap values_;
-    bool dirty_ = false;
-    bool needsRepair_ = false;
+    // Change counts: `changes_` grows with every change, `requested_` is the count of the last
+    // snapshot handed to the writer, `saved_` the count the file holds.
+    std::uint64_t changes_ = 0;
+    std::uint64_t requested_ = 0;
+    std::uint64_t saved_ = 0;
+    // The next save must write even without changes (the file needs repair, or a save failed).
+    bool mustWrite_ = false;
+    bool replaceFile_ = false;
+    bool lastSaveOk_ = true;
+    // The cause of the failure last logged, 0 after a success.
+    int loggedCause_ = 0;
+    std::unique_ptr<SettingsWriter> writer_;
 };
 
 } // namespace eng

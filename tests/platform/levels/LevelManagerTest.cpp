@@ -179,7 +179,9 @@ TEST_F(LevelProfilePersistenceTest, ProfileSurvivesAnEngineRestart) {
         LevelManager::Instance->setLevelCompleted("Level 3");
         LevelManager::Instance->setLevelBool("Level 3", "star_1", true);
 
-        // Written at once: a second reader of the file sees it while the game still runs.
+        // Saved at once: once the save has finished, a second reader of the file sees it while
+        // the game still runs.
+        ASSERT_TRUE(engine.settings().waitForSaves());
         StoredSettings reader(file());
         EXPECT_TRUE(PlayerProfile(reader).isCompleted("Level 3"));
         EXPECT_TRUE(PlayerProfile(reader).getBool("Level 3", "star_1"));

@@ -17,6 +17,12 @@ namespace {
 
 using namespace std::string_literals;
 
+// Requests a save and waits for it: true when the file holds the values.
+bool saved(StoredSettings& store) {
+    store.save();
+    return store.waitForSaves();
+}
+
 class StoredSettingsTest : public ::testing::Test {
   protected:
     std::filesystem::path file() const { return folder_.path() / "profile" / "settings.sqlite"; }
@@ -48,7 +54,7 @@ TEST_F(StoredSettingsTest, ValuesSurviveSaveAndReopen) {
         store.setInt("deleted", 3);
         store.deleteKey("deleted");
         EXPECT_TRUE(store.dirty());
-        ASSERT_TRUE(store.save());
+        ASSERT_TRUE(saved(store));
         EXPECT_FALSE(store.dirty());
     }
     {
@@ -70,7 +76,7 @@ TEST_F(StoredSettingsTest, ValuesSurviveSaveAndReopen) {
         // A second save in place replaces the rows.
         store.deleteKey("sayi");
         store.setInt("max", 5);
-        ASSERT_TRUE(store.save());
+        ASSERT_TRUE(saved(store));
     }
     {
         StoredSettings store(file());
@@ -79,7 +85,7 @@ TEST_F(StoredSettingsTest, ValuesSurviveSaveAndReopen) {
         EXPECT_EQ(store.getString("GameMode"), "TimeMode");
         store.deleteAll();
         EXPECT_FALSE(store.hasKey("GameMode"));
-        ASSERT_TRUE(store.save());
+        ASSERT_TRUE(saved(store));
     }
     StoredSettings store(file());
     EXPECT_FALSE(store.hasKey("GameMode"));
@@ -125,7 +131,7 @@ TEST_F(StoredSettingsTest, DamagedFileYieldsDefaultsAndNextSaveRepairsIt) {
         for (int i = 0; i < 400; ++i) {
             store.setString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
         }
-        ASSERT_TRUE(store.save());
+        ASSERT_TRUE(saved(store));
     };
     auto truncateTo = [&](auto size) {
         writeValidDatabase();
@@ -166,7 +172,7 @@ TEST_F(StoredSettingsTest, DamagedFileYieldsDefaultsAndNextSaveRepairsIt) {
             EXPECT_EQ(store.getInt("sayi", -1), -1);
 
             store.setInt("sayi", 3);
-            ASSERT_TRUE(store.save());
+            ASSERT_TRUE(saved(store));
             EXPECT_TRUE(capture.lines().size() == 1u) << "a repairing save logs nothing";
         }
         LogCapture capture;
@@ -185,7 +191,7 @@ TEST_F(StoredSettingsTest, DamagedFileIsRepairedEvenWithoutChanges) {
         LogCapture capture;
         StoredSettings store(file());
         EXPECT_FALSE(store.dirty());
-        EXPECT_TRUE(store.save());
+        EXPECT_TRUE(saved(store));
     }
     LogCapture capture;
     StoredSettings reopened(file());
@@ -196,12 +202,12 @@ TEST_F(StoredSettingsTest, SaveWritesOnlyWhenSomethingChanged) {
     {
         StoredSettings store(file());
         store.setInt("Session", 1);
-        ASSERT_TRUE(store.save());
+        ASSERT_TRUE(saved(store));
     }
     // Remove the file behind the store's back: a save that writes would create it again.
     StoredSettings store(file());
     std::filesystem::remove(file());
-    EXPECT_TRUE(store.save()) << "nothing loaded has changed";
+    EXPECT_TRUE(saved(store)) << "nothing loaded has changed";
     EXPECT_FALSE(std::filesystem::exists(file()));
 
     struct Case {
@@ -216,15 +222,15 @@ TEST_F(StoredSettingsTest, SaveWritesOnlyWhenSomethingChanged) {
         SCOPED_TRACE(c.reason);
         c.change();
         EXPECT_FALSE(store.dirty());
-        EXPECT_TRUE(store.save());
+        EXPECT_TRUE(saved(store));
         EXPECT_FALSE(std::filesystem::exists(file()));
     }
     store.setInt("Session", 2);
     EXPECT_TRUE(store.dirty());
-    ASSERT_TRUE(store.save());
+    ASSERT_TRUE(saved(store));
     EXPECT_TRUE(std::filesystem::exists(file()));
     std::filesystem::remove(file());
-    EXPECT_TRUE(store.save()) << "second save without change";
+    EXPECT_TRUE(saved(store)) << "second save without change";
     EXPECT_FALSE(std::filesystem::exists(file()));
 }
 
@@ -236,14 +242,14 @@ TEST_F(StoredSettingsTest, UnwritableLocationFailsLogsAndKeepsValuesForALaterSav
     store.setString("CountryPromo", "TR");
     {
         LogCapture capture;
-        EXPECT_FALSE(store.save());
+        EXPECT_FALSE(saved(store));
         ASSERT_EQ(capture.lines().size(), 1u);
         EXPECT_TRUE(startsWith(capture.lines()[0], "Stored settings: cannot save "));
         EXPECT_TRUE(store.dirty());
         EXPECT_EQ(store.getString("CountryPromo"), "TR");
     }
     std::filesystem::remove(blocker);
-    EXPECT_TRUE(store.save()) << "retried";
+    EXPECT_TRUE(saved(store)) << "retried";
     StoredSettings reopened(file());
     EXPECT_EQ(reopened.getString("CountryPromo"), "TR");
 }
@@ -260,7 +266,7 @@ TEST_F(StoredSettingsTest, UnicodeKeysAndTextsRoundTrip) {
         for (const auto& [key, text] : entries) {
             store.setString(key, text);
         }
-        ASSERT_TRUE(store.save());
+        ASSERT_TRUE(saved(store));
     }
     StoredSettings store(file());
     for (const auto& [key, text] : entries) {
@@ -274,7 +280,7 @@ TEST_F(StoredSettingsTest, EmptyPathKeepsValuesInMemoryOnly) {
     StoredSettings store;
     store.setInt("npa", 1);
     EXPECT_TRUE(store.file().empty());
-    EXPECT_TRUE(store.save());
+    EXPECT_TRUE(saved(store));
     EXPECT_FALSE(store.dirty());
     EXPECT_EQ(store.getInt("npa"), 1);
 }

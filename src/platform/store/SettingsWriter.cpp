@@ -1,0 +1,70 @@
+#include "platform/store/SettingsWriter.h"
+
+#include <utility>
+
+namespace eng {
+
+SettingsWriter::SettingsWriter(std::filesystem::path file, bool replaceFirst)
+    : file_(std::move(file)), replaceNext_(replaceFirst) {}
+
+SettingsWriter::~SettingsWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+}
+
+void SettingsWriter::request(const StoredValueMap& values, std::uint64_t generation) {
+    {
+        std::lock_guard lock(mutex_);
+        waiting_.assign(values);
+        waitingGeneration_ = generation;
+        hasWaiting_ = true;
+    }
+    if (!thread_.joinable()) {
+        thread_ = std::thread(&SettingsWriter::run, this);
+    }
+    wake_.notify_one();
+}
+
+void SettingsWriter::waitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !hasWaiting_ && !busy_; });
+}
+
+std::optional<SaveResult> SettingsWriter::takeResult() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(result_, std::nullopt);
+}
+
+void SettingsWriter::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return hasWaiting_ || stopping_; });
+        if (!hasWaiting_) {
+            return;
+        }
+        std::swap(waiting_, writing_);
+        const std::uint64_t generation = waitingGeneration_;
+        hasWaiting_ = false;
+        busy_ = true;
+        lock.unlock();
+
+        SaveResult result = SettingsDatabase::write(file_, writing_.entries(), replaceNext_);
+        result.generation = generation;
+        if (result.ok) {
+            replaceNext_ = false;
+        }
+
+        lock.lock();
+        result_ = std::move(result);
+        busy_ = false;
+        idle_.notify_all();
+    }
+}
+
+} // namespace eng
