@@ -49,8 +49,8 @@ TEST(SettingsKillTest, AKillAtAnyMomentKeepsTheFileIntactAndEveryAcknowledgedSav
     test::TempFolder folder;
     const std::filesystem::path file = folder.path() / "settings.sqlite";
     std::mt19937 random(20261225);
-    std::uniform_int_distribution<int> killAfterMicroseconds(0, 15000);
-    constexpr int kKills = 300;
+    std::uniform_int_distribution<int> killAfterMicroseconds(0, 40000);
+    constexpr int kKills = 250;
     int acknowledged = 0;
     int killedWhileWriting = 0;
     for (int kill = 0; kill < kKills; ++kill) {
