@@ -50,6 +50,7 @@ void WindowedSession::useScriptedInput(eng::InputSource& source) {
 bool WindowedSession::frame(float wallSeconds) {
     pollEvents();
     if (closed_) {
+        sendPause(true);
         return false;
     }
     devices_.setSuspended(pause_.isOpen());
@@ -58,7 +59,18 @@ bool WindowedSession::frame(float wallSeconds) {
     engine_.advanceFrame(wallSeconds);
     lastFrameSeconds_ = secondsSince(start);
     applyCursor();
-    return !engine_.application().quitRequested();
+    if (engine_.application().quitRequested()) {
+        sendPause(true);
+        return false;
+    }
+    return true;
+}
+
+void WindowedSession::sendPause(bool paused) {
+    if (paused != pauseSent_) {
+        pauseSent_ = paused;
+        engine_.notifyApplicationPause(paused);
+    }
 }
 
 void WindowedSession::present() {
@@ -73,14 +85,16 @@ void WindowedSession::pollEvents() {
             closed_ = true;
         } else if (event.type == SDL_WINDOWEVENT) {
             const auto kind = event.window.event;
-            if (kind == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
+            if (kind == SDL_WINDOWEVENT_MINIMIZED) {
                 minimised_ = true;
-                engine_.notifyApplicationPause(true);
-            } else if ((kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_SHOWN) &&
-                       minimised_) {
+            } else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_SHOWN) {
                 minimised_ = false;
-                engine_.notifyApplicationPause(false);
+            } else if (kind == SDL_WINDOWEVENT_FOCUS_LOST) {
+                unfocused_ = true;
+            } else if (kind == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                unfocused_ = false;
             }
+            sendPause(minimised_ || unfocused_);
         } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0 &&
                    event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) {
             pause_.toggle(engine_);
@@ -88,8 +102,7 @@ void WindowedSession::pollEvents() {
         }
         devices_.handleEvent(event);
     }
-    engine_.screen().width = window_.logicalWidth();
-    engine_.screen().height = window_.logicalHeight();
+    engine_.screen().setSize(window_.logicalWidth(), window_.logicalHeight());
     devices_.setWindowHeight(window_.logicalHeight());
 }
 

@@ -49,6 +49,8 @@ class WindowedSession {
 
   private:
     void pollEvents();
+    // Tells the game it went to the background (minimised, unfocused or quitting) or came back.
+    void sendPause(bool paused);
     void routePointer();
     void render();
     void applyCursor();
@@ -65,6 +67,8 @@ class WindowedSession {
     PauseOverlay pause_;
     bool closed_ = false;
     bool minimised_ = false;
+    bool unfocused_ = false;
+    bool pauseSent_ = false; // the game was told it went to the background
     int appliedLock_ = -1;
     int appliedVisible_ = -1;
     float lastFrameSeconds_ = 0.f;

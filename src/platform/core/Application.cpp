@@ -1,8 +1,8 @@
 #include "platform/core/Application.h"
 
 #include "platform/log/Log.h"
+#include "platform/web/WebAddress.h"
 
-#include <cctype>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -12,18 +12,6 @@ extern char** environ;
 namespace eng {
 
 namespace {
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) {
-            return false;
-        }
-    }
-    return true;
-}
 
 bool openWithSystemBrowser(const std::string& url) {
     char program[] = "xdg-open";
@@ -43,24 +31,7 @@ bool openWithSystemBrowser(const std::string& url) {
 } // namespace
 
 bool Application::isWebAddress(std::string_view url) {
-    std::string_view rest;
-    if (startsWithNoCase(url, "https://")) {
-        rest = url.substr(8);
-    } else if (startsWithNoCase(url, "http://")) {
-        rest = url.substr(7);
-    } else {
-        return false;
-    }
-    if (rest.empty() || rest.front() == '/') {
-        return false;
-    }
-    for (char c : url) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x21 || u == 0x7f) {
-            return false; // spaces and control characters have no place in an address
-        }
-    }
-    return true;
+    return eng::isWebAddress(url);
 }
 
 bool Application::openUrl(std::string_view url) {

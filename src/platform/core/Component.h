@@ -46,6 +46,9 @@ class Component {
     // Enabled, on an active object, not being destroyed.
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
+    // Components with a lower order run their first-run handler before those with a higher one
+    // when both are due in the same frame (0 by default; ties keep creation order).
+    virtual int executionOrder() const { return 0; }
     LifeId lifeId() const { return lifeId_; }
 
     // Handlers. Frame time inside onPhysicsStep is the fixed step length.

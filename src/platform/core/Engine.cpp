@@ -9,7 +9,9 @@
 namespace eng {
 
 Engine::Engine(std::filesystem::path settingsFile)
-    : settings_(std::make_unique<StoredSettings>(std::move(settingsFile))) {}
+    : settings_(std::make_unique<StoredSettings>(std::move(settingsFile))) {
+    web_.limits().userAgent = "cranesim/" + application_.version;
+}
 
 Engine::~Engine() {
     destroyAllObjects(false);
@@ -160,11 +162,28 @@ void Engine::queueFirstRun(Component& component) {
     }
 }
 
+namespace {
+
+// A stable insertion sort: the lists are short and nearly sorted, and it needs no memory.
+void sortByExecutionOrder(std::vector<Component*>& list) {
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        Component* moving = list[i];
+        std::size_t j = i;
+        for (; j > 0 && list[j - 1]->executionOrder() > moving->executionOrder(); --j) {
+            list[j] = list[j - 1];
+        }
+        list[j] = moving;
+    }
+}
+
+} // namespace
+
 void Engine::runPendingFirstRuns() {
     flushCreations();
     if (pendingFirstRun_.empty()) {
         return;
     }
+    sortByExecutionOrder(pendingFirstRun_);
     // First-run handlers may queue more; they are appended and run in this pass. Components
     // that are not running yet stay queued until they are enabled.
     std::size_t kept = 0;
@@ -209,6 +228,7 @@ void Engine::advanceFrame(float wallSeconds) {
     runPendingFirstRuns();
     runHook(frameHandlers_, &Component::onFrame);
 
+    web_.poll();
     routines_.resumeDue();
     flushCreations();
 

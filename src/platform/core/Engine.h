@@ -13,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/store/StoredSettings.h"
+#include "platform/web/WebClient.h"
 
 #include <filesystem>
 #include <functional>
@@ -35,7 +36,7 @@ class InputSource;
 //   5. physics steps, as many fixed steps as the scaled time owes (none at time scale 0):
 //      physics-step handlers, then the physics (components, world step, trigger events);
 //   6. frame handlers;
-//   7. resumed waiting routines, then due delayed calls;
+//   7. web requests move on; resumed waiting routines, then due delayed calls;
 //   8. after-frame handlers;
 //   9. render;
 //  10. deferred destruction.
@@ -61,6 +62,7 @@ class Engine {
     Screen& screen() { return screen_; }
     RandomSource& random() { return random_; }
     RoutineScheduler& routines() { return routines_; }
+    WebClient& web() { return web_; }
 
     void setInputSource(InputSource* source) { inputSource_ = source; }
     // The physics simulation stepped inside each physics step; owned by the engine and
@@ -134,6 +136,7 @@ class Engine {
     QualitySettings quality_;
     Screen screen_;
     RandomSource random_;
+    WebClient web_; // before the routines, whose requests it must outlive
     RoutineScheduler routines_{time_};
     std::unique_ptr<PhysicsStepper> physics_;
     InputSource* inputSource_ = nullptr;

@@ -16,6 +16,17 @@ struct Screen {
     int height = 720;
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
 
+    // A new size; the orientation follows the shape: landscape when wider than tall.
+    void setSize(int newWidth, int newHeight) {
+        width = newWidth;
+        height = newHeight;
+        orientation =
+            width > height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+    }
+    bool isLandscape() const {
+        return orientation == ScreenOrientation::LandscapeLeft ||
+               orientation == ScreenOrientation::LandscapeRight;
+    }
     bool isPortrait() const {
         return orientation == ScreenOrientation::Portrait ||
                orientation == ScreenOrientation::PortraitUpsideDown;

@@ -211,5 +211,39 @@ TEST_F(LoopTest, ApplicationPauseReachesComponents) {
     EXPECT_FALSE(engine.application().isPaused());
 }
 
+TEST_F(LoopTest, ExecutionOrderDecidesWhichFirstRunComesFirst) {
+    struct Early : Recorder {
+        using Recorder::Recorder;
+        int executionOrder() const override { return -100; }
+    };
+    add<Recorder>(object("late"), "late");
+    add<Recorder>(object("plain"), "plain");
+    add<Early>(object("early"), "early");
+    calls.clear();
+    frame(0.f);
+    const std::vector<std::string> firsts = [] {
+        std::vector<std::string> found;
+        for (const std::string& call : calls) {
+            if (call.ends_with(".first")) {
+                found.push_back(call);
+            }
+        }
+        return found;
+    }();
+    EXPECT_EQ(firsts, (std::vector<std::string>{"early.first", "late.first", "plain.first"}))
+        << "lower order first; equal orders keep creation order";
+}
+
+TEST(ScreenTest, OrientationFollowsTheShape) {
+    Screen screen;
+    screen.setSize(600, 900);
+    EXPECT_TRUE(screen.isPortrait());
+    EXPECT_FALSE(screen.isLandscape());
+    screen.setSize(900, 600);
+    EXPECT_TRUE(screen.isLandscape());
+    screen.setSize(700, 700);
+    EXPECT_TRUE(screen.isPortrait()) << "landscape only when wider than tall";
+}
+
 } // namespace
 } // namespace eng::test
