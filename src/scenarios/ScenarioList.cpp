@@ -4,8 +4,14 @@
 #include "scenarios/CraneLevelRun.h"
 #include "scenarios/ForkliftDelivery.h"
 #include "scenarios/ForkliftTimed.h"
+#include "scenarios/MachineSurveys.h"
+#include "scenarios/MachineYardRun.h"
 #include "scenarios/TruckTrailer.h"
+#include "scenes/backhoe/BackhoeParts.h"
+#include "scenes/backhoe/BackhoeScene.h"
 #include "scenes/cranelevels/CraneLevelScenes.h"
+#include "scenes/wheelloader/WheelLoaderParts.h"
+#include "scenes/wheelloader/WheelLoaderScene.h"
 
 #include <functional>
 #include <utility>
@@ -28,6 +34,17 @@ const std::vector<std::pair<std::string_view, Factory>>& factories() {
                                                     scenes::craneLevel2Layout());
          }},
         {"truck-trailer", [] { return std::make_unique<TruckTrailer>(); }},
+        {"backhoe-work",
+         [] {
+             return std::make_unique<MachineYardRun>("backhoe-work", scenes::backhoe::kSceneName,
+                                                     scenes::backhoe::kMachine, surveyBackhoe);
+         }},
+        {"loader-work",
+         [] {
+             return std::make_unique<MachineYardRun>("loader-work", scenes::wheelloader::kSceneName,
+                                                     scenes::wheelloader::kMachine,
+                                                     surveyWheelLoader);
+         }},
     };
     return list;
 }

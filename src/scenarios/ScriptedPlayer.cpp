@@ -48,14 +48,39 @@ eng::GameObject* ScriptedPlayer::see(const eng::Engine& engine, std::string_view
     return engine.find(name);
 }
 
-bool ScriptedPlayer::click(eng::Engine& engine, std::string_view buttonName) {
-    eng::GameObject* object = see(engine, buttonName);
+namespace {
+eng::Button* onScreen(eng::Engine& engine, std::string_view buttonName) {
+    eng::GameObject* object = ScriptedPlayer::see(engine, buttonName);
     eng::Button* button = object != nullptr ? object->getComponent<eng::Button>() : nullptr;
     if (button == nullptr || !button->isActiveAndEnabled() || !button->interactable) {
-        return false;
+        return nullptr;
     }
-    button->click();
-    return true;
+    return button;
+}
+} // namespace
+
+bool ScriptedPlayer::click(eng::Engine& engine, std::string_view buttonName) {
+    eng::Button* button = onScreen(engine, buttonName);
+    if (button != nullptr) {
+        button->click();
+    }
+    return button != nullptr;
+}
+
+bool ScriptedPlayer::pressButton(eng::Engine& engine, std::string_view buttonName) {
+    eng::Button* button = onScreen(engine, buttonName);
+    if (button != nullptr) {
+        button->press();
+    }
+    return button != nullptr;
+}
+
+bool ScriptedPlayer::releaseButton(eng::Engine& engine, std::string_view buttonName) {
+    eng::Button* button = onScreen(engine, buttonName);
+    if (button != nullptr) {
+        button->release();
+    }
+    return button != nullptr;
 }
 
 } // namespace app

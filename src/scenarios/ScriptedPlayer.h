@@ -32,6 +32,10 @@ class ScriptedPlayer {
     // Clicks the eng::Button on the active object of that name; false when there is no such
     // button on the screen (missing, hidden or not interactable).
     static bool click(eng::Engine& engine, std::string_view buttonName);
+    // Holds down / lets go of the eng::Button of that name on the screen, for hold buttons;
+    // false when there is no such button on the screen.
+    static bool pressButton(eng::Engine& engine, std::string_view buttonName);
+    static bool releaseButton(eng::Engine& engine, std::string_view buttonName);
     // The active object of that name, or null (hidden objects are not seen).
     static eng::GameObject* see(const eng::Engine& engine, std::string_view name);
 

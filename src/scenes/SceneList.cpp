@@ -1,11 +1,13 @@
 #include "scenes/SceneList.h"
 
 #include "platform/core/SceneManager.h"
+#include "scenes/backhoe/BackhoeScene.h"
 #include "scenes/cranelevels/CraneLevelScenes.h"
 #include "scenes/forklift/ForkliftScene.h"
 #include "scenes/levelselect/LevelSelectScene.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/truckcrane/TruckCraneLevel.h"
+#include "scenes/wheelloader/WheelLoaderScene.h"
 
 namespace scenes {
 
@@ -17,6 +19,8 @@ void registerScenes(eng::SceneManager& scenes) {
     scenes.add(kTruckCraneScene, buildCraneLevel1);
     scenes.add("TruckCrane2", buildCraneLevel2);
     scenes.add("serbest", buildFreeCraneMode);
+    scenes.add(backhoe::kSceneName, buildBackhoeScene);
+    scenes.add(wheelloader::kSceneName, buildWheelLoaderScene);
 }
 
 } // namespace scenes

@@ -16,7 +16,8 @@ TEST(BuildListTest, ScenesInBuildIndexOrder) {
     eng::Engine engine;
     registerScenes(engine.scenes());
     const std::vector<std::string> expected = {"Giris",      "Forklift",    "Level Selects",
-                                               "TruckCrane", "TruckCrane2", "serbest"};
+                                               "TruckCrane", "TruckCrane2", "serbest",
+                                               "Backhoe",    "WheelLoader"};
     ASSERT_EQ(engine.scenes().count(), static_cast<int>(expected.size()));
     for (int i = 0; i < engine.scenes().count(); ++i) {
         EXPECT_EQ(engine.scenes().nameAt(i), expected[static_cast<std::size_t>(i)]) << i;

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/backhoe/BackhoeScene.h"
 #include "scenes/menu/CanvasKit.h"
 #include "scenes/menu/GameLevels.h"
 #include "scenes/menu/MenuPanelSwitch.h"
@@ -47,10 +48,12 @@ void buildMainPanel(eng::Engine& engine, eng::GameObject& panel, game::MenuManag
                    [&engine] { engine.scenes().load(scene_names::kLevelSelect); });
     canvas::button(engine, kFreeMode, at, Vec2(kColumnX, row(2)), kButtonSize, "Free crane mode",
                    [&engine] { engine.scenes().load(scene_names::kFreeMode); });
-    canvas::button(engine, kSettings, at, Vec2(kColumnX, row(3)), kButtonSize, "Settings",
+    canvas::button(engine, kMachines, at, Vec2(kColumnX, row(3)), kButtonSize, "Machine yard",
+                   [&engine] { engine.scenes().load(backhoe::kSceneName); });
+    canvas::button(engine, kSettings, at, Vec2(kColumnX, row(4)), kButtonSize, "Settings",
                    call(menu, &game::MenuManager::Settings_btn));
     canvas::button(
-        engine, kQuit, at, Vec2(kColumnX, row(4)), kButtonSize, "Quit",
+        engine, kQuit, at, Vec2(kColumnX, row(5)), kButtonSize, "Quit",
         [&engine] { engine.application().quit(); }, Vec4(0.55f, 0.2f, 0.2f, 1.f));
 }
 

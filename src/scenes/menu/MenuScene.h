@@ -11,6 +11,7 @@ namespace menu_buttons {
 inline constexpr const char* kPlay = "PlayButton"; // shows the forklift modes
 inline constexpr const char* kCraneLevels = "CraneLevelsButton"; // scene "Level Selects"
 inline constexpr const char* kFreeMode = "FreeModeButton"; // scene "serbest"
+inline constexpr const char* kMachines = "MachinesButton"; // scene "Backhoe"
 inline constexpr const char* kSettings = "SettingsButton";
 inline constexpr const char* kQuit = "QuitButton";
 inline constexpr const char* kUntimed = "UntimedButton"; // forklift, mode "FreeMode"
