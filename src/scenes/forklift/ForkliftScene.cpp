@@ -11,6 +11,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/SpectatorRig.h"
 #include "scenes/forklift/ForkliftParts.h"
 #include "scenes/forklift/TouchDriveAssist.h"
 #include "scenes/menu/GameLevels.h"
@@ -61,6 +62,7 @@ void buildForkliftScene(eng::Engine& engine) {
     }
     spawner.cargoPrefabs.push_back(forklift::cargoPrefab());
     spawner.finishPrefabs = &marker.node();
+    addSpectatorView(engine, {assist});
 }
 
 } // namespace scenes

@@ -12,8 +12,10 @@
 #include "scenes/truckcrane/VehicleLamps.h"
 #include "scenes/truckcrane/WheelSet.h"
 #include "vehicles/CarControllerTruck.h"
+#include "vehicles/Trailer2.h"
 
 #include <array>
+#include <string>
 
 namespace scenes {
 
@@ -51,6 +53,37 @@ eng::GameObject& solid(LevelParts& parts, const char* name, Vec3 at, Vec3 size,
     return made;
 }
 
+// Trailer 2: a cargo box carried on the fifth wheel, hidden at start, whose left, right and
+// back covers fold down on their bottom hinges with the openTrailer key.
+void buildTrailer2(LevelParts& parts) {
+    eng::Engine& engine = parts.engine;
+    const LevelLooks& looks = parts.looks;
+    eng::GameObject& trailer2 = node(engine, "Trailer2", &parts.truck->node(), {0.f, 0.4f, -2.6f});
+    eng::Node* at = &trailer2.node();
+    box(engine, "Trailer2Floor", at, {0.f, 0.05f, 0.f}, {2.3f, 0.1f, 3.0f}, looks.trailerPaint);
+    box(engine, "Trailer2Front", at, {0.f, 0.9f, 1.48f}, {2.3f, 1.7f, 0.04f}, looks.trailerPaint);
+    box(engine, "Trailer2Roof", at, {0.f, 1.77f, 0.f}, {2.3f, 0.06f, 3.0f}, looks.trailerPaint);
+    const float height = 1.6f;
+    auto cover = [&](const char* name, Vec3 hinge, Vec3 size) {
+        eng::GameObject& made = node(engine, name, at, hinge);
+        box(engine, std::string(name) + "Panel", &made.node(), {0.f, height / 2.f, 0.f}, size,
+            looks.steel);
+        return &made.node();
+    };
+    auto& covers = trailer2.addComponent<game::Trailer2>();
+    covers.keyControllerScript = parts.keys;
+    covers.cover0 = cover("Trailer2CoverLeft", {-1.13f, 0.1f, 0.f}, {0.04f, height, 2.9f});
+    covers.cover1 = cover("Trailer2CoverRight", {1.13f, 0.1f, 0.f}, {0.04f, height, 2.9f});
+    covers.cover2 = cover("Trailer2CoverBack", {0.f, 0.1f, -1.48f}, {2.2f, height, 0.04f});
+    // Negative hinge angles fold each cover outwards (the side covers about the forward axis,
+    // the back one about the left axis).
+    covers.angelFB_coverLeft = -85.f;
+    covers.angelFB_coverRight = -85.f;
+    covers.angelFB_coverBack = -85.f;
+    trailer2.setActive(false);
+    parts.trailer2 = &trailer2;
+}
+
 void buildBodywork(LevelParts& parts) {
     eng::Engine& engine = parts.engine;
     eng::Node* truck = &parts.truck->node();
@@ -75,14 +108,7 @@ void buildBodywork(LevelParts& parts) {
     parts.rearGuardRight = &box(engine, "RearGuardRight", truck, {1.0f, 0.2f, -2.05f},
                                 {0.5f, 0.08f, 2.2f}, looks.darkSteel);
 
-    // Trailer 2: a box body carried on the fifth wheel, hidden at start.
-    eng::GameObject& trailer2 = node(engine, "Trailer2", truck, {0.f, 0.4f, -2.6f});
-    box(engine, "Trailer2Box", &trailer2.node(), {0.f, 0.9f, 0.f}, {2.3f, 1.8f, 3.0f},
-        looks.trailerPaint);
-    box(engine, "Trailer2Door", &trailer2.node(), {0.f, 0.9f, -1.51f}, {2.1f, 1.6f, 0.02f},
-        looks.steel);
-    trailer2.setActive(false);
-    parts.trailer2 = &trailer2;
+    buildTrailer2(parts);
 }
 
 void buildLampsAndSounds(LevelParts& parts, game::CarControllerTruck& drive) {

@@ -12,6 +12,7 @@ void buildCameras(LevelParts& parts); // orbit and cabin cameras
 void buildTruck(LevelParts& parts); // truck, its lights, sounds, trailer 2
 void buildTrailer(LevelParts& parts); // the coupled trailer
 void buildCraneVehicle(LevelParts& parts); // carrier, wheels, lights, sounds
+void buildCabins(LevelParts& parts); // both cabs' doors and windows
 void buildCrane(LevelParts& parts); // cabin, boom, rams, hook, cables, outriggers
 void buildControls(LevelParts& parts); // on-screen buttons
 void buildCargo(LevelParts& parts); // cargo items and their attach buttons

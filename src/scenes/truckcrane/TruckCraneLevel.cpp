@@ -5,8 +5,11 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "scenes/DefaultKeyLayout.h"
+#include "scenes/SpectatorRig.h"
 #include "scenes/truckcrane/LevelParts.h"
 #include "scenes/truckcrane/TruckCraneBuilders.h"
+#include "vehicles/CarControllerCrane.h"
+#include "vehicles/CarControllerTruck.h"
 
 namespace scenes {
 
@@ -28,12 +31,14 @@ void buildTruckCraneLevel(eng::Engine& engine, const TruckCraneLayout& layout) {
     buildTruck(parts);
     buildTrailer(parts);
     buildCraneVehicle(parts);
+    buildCabins(parts);
     buildCrane(parts);
     buildCameras(parts);
     buildControls(parts);
     buildCargo(parts);
     buildZones(parts);
     wireEngineSwitch(parts);
+    addSpectatorView(engine, {parts.truckController, parts.craneDrive});
 }
 
 } // namespace scenes
