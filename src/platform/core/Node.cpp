@@ -137,11 +137,8 @@ Vec3 Node::eulerAngles() const {
 }
 
 Vec3 Node::lossyScale() const {
-    Vec3 scale = localScale_;
-    for (const Node* node = parent_; node != nullptr; node = node->parent_) {
-        scale *= node->localScale_;
-    }
-    return scale;
+    updateWorld();
+    return worldScale_;
 }
 
 void Node::setPosition(Vec3 position) {
@@ -174,11 +171,19 @@ Vec3 Node::up() const {
 }
 
 Vec3 Node::transformPoint(Vec3 local) const {
-    return Vec3(localToWorld() * Vec4(local, 1.f));
+    updateWorld();
+    if (sheared_) {
+        return Vec3(localToWorld() * Vec4(local, 1.f));
+    }
+    return worldPosition_ + worldRotation_ * (worldScale_ * local);
 }
 
 Vec3 Node::inverseTransformPoint(Vec3 world) const {
-    return Vec3(worldToLocal() * Vec4(world, 1.f));
+    updateWorld();
+    if (sheared_ || worldScale_.x == 0.f || worldScale_.y == 0.f || worldScale_.z == 0.f) {
+        return Vec3(worldToLocal() * Vec4(world, 1.f));
+    }
+    return (glm::conjugate(worldRotation_) * (world - worldPosition_)) / worldScale_;
 }
 
 Vec3 Node::transformDirection(Vec3 local) const {
@@ -190,11 +195,26 @@ Vec3 Node::inverseTransformDirection(Vec3 world) const {
 }
 
 Vec3 Node::transformVector(Vec3 local) const {
-    return Vec3(localToWorld() * Vec4(local, 0.f));
+    updateWorld();
+    if (sheared_) {
+        return Vec3(localToWorld() * Vec4(local, 0.f));
+    }
+    return worldRotation_ * (worldScale_ * local);
 }
 
 const Mat4& Node::localToWorld() const {
     updateWorld();
+    if (!matrixDirty_) {
+        return localToWorld_;
+    }
+    if (sheared_) {
+        localToWorld_ = parent_->localToWorld() * localMatrix();
+    } else {
+        const glm::mat3 turn = glm::mat3_cast(worldRotation_);
+        localToWorld_ = Mat4(Vec4(turn[0] * worldScale_.x, 0.f), Vec4(turn[1] * worldScale_.y, 0.f),
+                             Vec4(turn[2] * worldScale_.z, 0.f), Vec4(worldPosition_, 1.f));
+    }
+    matrixDirty_ = false;
     return localToWorld_;
 }
 
@@ -268,18 +288,28 @@ void Node::updateWorld() const {
     if (!dirty_) {
         return;
     }
-    const Mat4 local = glm::translate(Mat4(1.f), localPosition_) * glm::toMat4(localRotation_) *
-                       glm::scale(Mat4(1.f), localScale_);
+    matrixDirty_ = true;
     if (parent_ == nullptr) {
-        localToWorld_ = local;
         worldPosition_ = localPosition_;
         worldRotation_ = localRotation_;
-    } else {
-        localToWorld_ = parent_->localToWorld() * local;
-        worldPosition_ = Vec3(localToWorld_[3]);
-        worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
+        worldScale_ = localScale_;
+        sheared_ = false;
+        dirty_ = false;
+        return;
     }
+    parent_->updateWorld();
+    const Vec3 parentScale = parent_->worldScale_;
+    worldPosition_ = parent_->transformPoint(localPosition_);
+    worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+    worldScale_ = parentScale * localScale_;
+    const bool uniformParent = parentScale.x == parentScale.y && parentScale.y == parentScale.z;
+    sheared_ = parent_->sheared_ || (!uniformParent && localRotation_ != Quat(1.f, 0.f, 0.f, 0.f));
     dirty_ = false;
+}
+
+Mat4 Node::localMatrix() const {
+    return glm::translate(Mat4(1.f), localPosition_) * glm::toMat4(localRotation_) *
+           glm::scale(Mat4(1.f), localScale_);
 }
 
 Quat Node::parentRotation() const {

@@ -83,6 +83,8 @@ class Node {
     void markDirty();
     void markSubtreeDirty();
     void updateWorld() const;
+    // The local transform as a matrix: translation x rotation x scale.
+    Mat4 localMatrix() const;
     Quat parentRotation() const;
 
     GameObject& object_;
@@ -93,10 +95,16 @@ class Node {
     Quat localRotation_{1.f, 0.f, 0.f, 0.f};
     Vec3 localScale_{1.f};
 
+    // The world transform is kept as position, rotation and scale, composed from the parent's
+    // directly. Under a non-uniform scale a rotated child is sheared, which only a matrix
+    // holds: such nodes and their subtrees take their points and matrix from matrix products.
     mutable bool dirty_ = true;
-    mutable Mat4 localToWorld_{1.f};
+    mutable bool matrixDirty_ = true;
+    mutable bool sheared_ = false;
     mutable Vec3 worldPosition_{0.f};
     mutable Quat worldRotation_{1.f, 0.f, 0.f, 0.f};
+    mutable Vec3 worldScale_{1.f};
+    mutable Mat4 localToWorld_{1.f};
     unsigned long long localStamp_ = 0;
 };
 
