@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 namespace game {
@@ -48,9 +47,10 @@ void InfoPanelCrane::IndicatorCraneRot() {
     if (whole == 0.0) {
         whole = 0.0; // no "-0"
     }
-    char buffer[48];
-    const int length = std::snprintf(buffer, sizeof buffer, "%.0f", whole);
-    setText(*textRotation, buffer, buffer + std::max(length, 0));
+    char buffer[48]; // a float's largest whole value has 39 digits
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, whole, std::chars_format::fixed, 0);
+    setText(*textRotation, buffer, written.ptr);
 }
 
 void InfoPanelCrane::IndicatorCranePos1() {

@@ -6,8 +6,6 @@
 #include "platform/input/Input.h"
 #include "platform/math/Rotation.h"
 #include "platform/physics/ConfigurableJoint.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/RaycastHit.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/ui/AudioSource.h"
@@ -44,24 +42,14 @@ void Trailer::JointTrailerTruckOFF() {
 }
 
 void Trailer::UpdateWheelMeshes() {
-    const float scale = node().localScale().y;
     const float dt = time().deltaTime();
-    const eng::PhysicsWorld& world = eng::PhysicsWorld::of(engine());
     const std::size_t count = std::min({wCol.size(), wTransform.size(), rotValue.size()});
     for (std::size_t i = 0; i < count; ++i) {
         const eng::WheelCollider& wheel = *wCol[i];
         const eng::Node& mount = wheel.node();
-        const eng::Vec3 origin = mount.transformPoint(wheel.center);
-        const eng::Vec3 up = mount.up();
-
         eng::Node& mesh = *wTransform[i];
-        eng::RaycastHit hit;
-        const float reach = (wheel.suspensionDistance + wheel.radius) * scale;
-        if (world.raycast(origin, -up, reach, hit)) {
-            mesh.setPosition(hit.point + up * wheel.radius * scale);
-        } else {
-            mesh.setPosition(origin - up * wheel.suspensionDistance * scale);
-        }
+        // On the ground the wheel found in the last physics step, or hanging at full travel.
+        mesh.setPosition(wheel.worldCenter());
         // The roll about z takes the quaternion's z component as a number of degrees.
         const eng::Quat mountRotation = mount.rotation();
         mesh.setRotation(mountRotation *

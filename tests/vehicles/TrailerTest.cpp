@@ -234,6 +234,25 @@ TEST_F(TrailerScene, WheelMeshesSitOnTheGroundOrHangAtFullTravel) {
     EXPECT_NEAR(hanging.x, mount.x, 1e-4f);
 }
 
+// Frames with and without a physics step alike: the meshes stay on the ground under their
+// mounts while the trailer rolls.
+TEST_F(TrailerScene, WheelMeshesStayOnTheGroundWhileRolling) {
+    trailerJoint.setEnabled(false);
+    trailerBody.setFreezeRotation(true);
+    runFor(1.f);
+    trailerBody.setVelocity(Vec3(0.f, 0.f, 3.f));
+    for (int frame = 0; frame < 30; ++frame) {
+        this->frame(1.f / 60.f);
+        for (int i = 0; i < 2; ++i) {
+            const Vec3 mesh = meshes[i]->position();
+            const Vec3 mount = wheels[i]->node().position();
+            EXPECT_NEAR(mesh.y, kRadius, 5e-3f) << "frame " << frame;
+            EXPECT_NEAR(mesh.z, mount.z, 1e-4f);
+        }
+    }
+    EXPECT_GT(trailerObject.node().position().z, 1.f);
+}
+
 TEST_F(TrailerScene, MeshRollTakesTheMountQuaternionZAsDegrees) {
     trailerBody.setKinematic(true);
     trailerObject.node().setEulerAngles(Vec3(0.f, 0.f, 30.f));

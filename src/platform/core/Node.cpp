@@ -37,6 +37,7 @@ void Node::setParent(Node* parent, bool keepWorldPose) {
         std::erase(parent_->children_, this);
     }
     parent_ = parent;
+    parentStamp_ = ++nextPoseStamp;
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     }
@@ -280,6 +281,14 @@ unsigned long long Node::poseStamp() const {
     unsigned long long stamp = localStamp_;
     for (const Node* node = parent_; node != nullptr; node = node->parent_) {
         stamp = std::max(stamp, node->localStamp_);
+    }
+    return stamp;
+}
+
+unsigned long long Node::hierarchyStamp() const {
+    unsigned long long stamp = parentStamp_;
+    for (const Node* node = parent_; node != nullptr; node = node->parent_) {
+        stamp = std::max(stamp, node->parentStamp_);
     }
     return stamp;
 }

@@ -78,6 +78,9 @@ class Node {
     // Increases whenever the world pose of this node may have changed (a change here or above).
     // The physics layer compares it to notice poses set by game code.
     unsigned long long poseStamp() const;
+    // Increases whenever this node or one above it is given a new parent. Components that cache
+    // something found up the hierarchy (the body a wheel pushes) compare it.
+    unsigned long long hierarchyStamp() const;
 
   private:
     void markDirty();
@@ -106,6 +109,7 @@ class Node {
     mutable Vec3 worldScale_{1.f};
     mutable Mat4 localToWorld_{1.f};
     unsigned long long localStamp_ = 0;
+    unsigned long long parentStamp_ = 0;
 };
 
 } // namespace eng

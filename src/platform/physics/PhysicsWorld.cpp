@@ -11,6 +11,7 @@
 #include "platform/physics/RayProbe.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/TriggerTracker.h"
+#include "platform/physics/WheelCollider.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -39,6 +40,7 @@ PhysicsWorld::PhysicsWorld()
     bodies_.reserve(64);
     colliders_.reserve(128);
     joints_.reserve(16);
+    wheels_.reserve(32);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -93,6 +95,7 @@ void PhysicsWorld::step(float seconds) {
     }
     stepping_ = true;
     syncBeforeStep();
+    refreshWheels();
     runListeners(seconds);
     world_->stepSimulation(seconds, 0, seconds);
     syncAfterStep();
@@ -188,10 +191,12 @@ void PhysicsWorld::removeListener(PhysicsStepListener& listener) {
 
 void PhysicsWorld::addBody(RigidBody& body) {
     bodies_.push_back(&body);
+    ++bodiesStamp_;
 }
 
 void PhysicsWorld::removeBody(RigidBody& body) {
     std::erase(bodies_, &body);
+    ++bodiesStamp_;
     for (Joint* joint : joints_) {
         joint->dropIfUses(body);
     }
@@ -254,6 +259,39 @@ void PhysicsWorld::addJoint(Joint& joint) {
 void PhysicsWorld::removeJoint(Joint& joint) {
     joint.drop();
     std::erase(joints_, &joint);
+}
+
+// --- wheels -------------------------------------------------------------------------------
+
+void PhysicsWorld::addWheel(WheelCollider& wheel) {
+    wheels_.push_back(&wheel);
+    wheelsChanged_ = true;
+}
+
+void PhysicsWorld::removeWheel(WheelCollider& wheel) {
+    std::erase(wheels_, &wheel);
+    wheelsChanged_ = true;
+}
+
+void PhysicsWorld::refreshWheels() {
+    for (std::size_t i = 0; i < wheels_.size(); ++i) {
+        wheelsChanged_ |= wheels_[i]->refreshBody();
+    }
+    if (!wheelsChanged_) {
+        return;
+    }
+    wheelsChanged_ = false;
+    for (WheelCollider* wheel : wheels_) {
+        wheel->wheelsOnBody_ = wheel->body_ != nullptr ? wheelCountOn(*wheel->body_) : 0;
+    }
+}
+
+int PhysicsWorld::wheelCountOn(const RigidBody& body) const {
+    int count = 0;
+    for (const WheelCollider* wheel : wheels_) {
+        count += wheel->body_ == &body ? 1 : 0;
+    }
+    return count;
 }
 
 // --- lookups --------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "platform/math/Types.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 class btBroadphaseInterface;
@@ -21,6 +22,7 @@ class Joint;
 class PhysicsStepListener;
 class RigidBody;
 class TriggerTracker;
+class WheelCollider;
 struct RaycastHit;
 
 // The physics of one engine: a Bullet dynamics world advanced by one fixed step per call of
@@ -28,7 +30,8 @@ struct RaycastHit;
 //   1. collider changes; bodies: settings applied, nodes moved by game code teleported (a
 //      kinematic node moved a little travels there instead), pending movePosition /
 //      moveRotation; static colliders and triggers placed; joints created or updated;
-//   2. listeners (wheels, constant forces), in the order they were added, so that they act
+//   2. wheels find their bodies when the hierarchy or the bodies changed; listeners (wheels,
+//      constant forces), in the order they were added, so that they act
 //      on the bodies where they now are;
 //   3. one Bullet step of `seconds`;
 //   4. kinematic moves completed, node poses written from the bodies;
@@ -65,6 +68,12 @@ class PhysicsWorld : public PhysicsStepper {
     void addListener(PhysicsStepListener& listener);
     void removeListener(PhysicsStepListener& listener);
 
+    // The enabled wheel colliders of this world, in the order they were enabled.
+    std::span<WheelCollider* const> wheels() const { return wheels_; }
+    // How many of them push `body` (the nearest body above them in the world), as of the
+    // last step; a body's wheels share its weight.
+    int wheelCountOn(const RigidBody& body) const;
+
     void step(float seconds) override;
     // Physics steps taken so far.
     long long stepCount() const { return stepCount_; }
@@ -81,6 +90,7 @@ class PhysicsWorld : public PhysicsStepper {
     friend class Collider;
     friend class Joint;
     friend class RigidBody;
+    friend class WheelCollider;
 
     void addBody(RigidBody& body);
     void removeBody(RigidBody& body);
@@ -98,6 +108,13 @@ class PhysicsWorld : public PhysicsStepper {
     void removeJoint(Joint& joint);
     TriggerTracker& triggers() { return *triggers_; }
 
+    void addWheel(WheelCollider& wheel);
+    void removeWheel(WheelCollider& wheel);
+    // Wheels whose hierarchy or bodies changed find their body; the shares are counted again.
+    void refreshWheels();
+    // Increases when a body enters or leaves the world.
+    unsigned long long bodiesStamp() const { return bodiesStamp_; }
+
     void runListeners(float seconds);
     void syncBeforeStep();
     void syncAfterStep();
@@ -113,6 +130,9 @@ class PhysicsWorld : public PhysicsStepper {
     std::vector<RigidBody*> bodies_;
     std::vector<Collider*> colliders_;
     std::vector<Joint*> joints_;
+    std::vector<WheelCollider*> wheels_;
+    unsigned long long bodiesStamp_ = 0;
+    bool wheelsChanged_ = false;
     bool listenersRemoved_ = false;
     bool stepping_ = false;
     long long stepCount_ = 0;

@@ -10,17 +10,11 @@
 #include <cmath>
 #include <numbers>
 #include <string>
-#include <vector>
 
 namespace eng {
 namespace {
 
 constexpr float kTwoPi = 2.f * std::numbers::pi_v<float>;
-
-std::vector<WheelCollider*>& enabledWheels() {
-    static std::vector<WheelCollider*> wheels;
-    return wheels;
-}
 
 bool finite(Vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -41,13 +35,16 @@ bool WheelCollider::getGroundHit(WheelHit& hit) const {
 }
 
 void WheelCollider::getWorldPose(Vec3& position, Quat& rotation) const {
-    const Node& wheelNode = node();
-    const float scale = lengthScale();
-    const float travel = std::max(0.f, suspensionDistance * scale);
-    const float extension = extension_ < 0.f ? travel : std::min(extension_, travel);
-    position = wheelNode.transformPoint(center) - wheelNode.up() * extension;
-    rotation = wheelNode.rotation() * angleAxis(steerAngle, Vec3(0.f, 1.f, 0.f)) *
+    position = worldCenter();
+    rotation = node().rotation() * angleAxis(steerAngle, Vec3(0.f, 1.f, 0.f)) *
                glm::angleAxis(rollAngle_, Vec3(1.f, 0.f, 0.f));
+}
+
+Vec3 WheelCollider::worldCenter() const {
+    const Node& wheelNode = node();
+    const float travel = std::max(0.f, suspensionDistance * lengthScale());
+    const float extension = extension_ < 0.f ? travel : std::min(extension_, travel);
+    return wheelNode.transformPoint(center) - wheelNode.up() * extension;
 }
 
 RigidBody* WheelCollider::attachedBody() const {
@@ -55,13 +52,16 @@ RigidBody* WheelCollider::attachedBody() const {
 }
 
 void WheelCollider::onEnable() {
-    if (registered_) {
+    if (world_ != nullptr) {
         return;
     }
-    PhysicsWorld::of(engine()).addListener(*this);
-    enabledWheels().push_back(this);
-    registered_ = true;
-    body_ = attachedBody(); // so that every wheel is counted from the first step on
+    world_ = &PhysicsWorld::of(engine());
+    world_->addListener(*this);
+    world_->addWheel(*this);
+    seenHierarchy_ = node().hierarchyStamp();
+    seenBodies_ = world_->bodiesStamp();
+    RigidBody* body = attachedBody();
+    body_ = body != nullptr && body->bullet() != nullptr ? body : nullptr;
 }
 
 WheelCollider::~WheelCollider() {
@@ -73,23 +73,28 @@ void WheelCollider::onDisable() {
 }
 
 void WheelCollider::leaveWorld() {
-    if (!registered_) {
+    if (world_ == nullptr) {
         return;
     }
-    PhysicsWorld::of(engine()).removeListener(*this);
-    auto& wheels = enabledWheels();
-    wheels.erase(std::remove(wheels.begin(), wheels.end(), this), wheels.end());
-    registered_ = false;
+    world_->removeListener(*this);
+    world_->removeWheel(*this);
+    world_ = nullptr;
     body_ = nullptr;
     grounded_ = false;
 }
 
-int WheelCollider::wheelsOn(const RigidBody* body) {
-    int count = 0;
-    for (const WheelCollider* wheel : enabledWheels()) {
-        count += wheel->body_ == body ? 1 : 0;
+bool WheelCollider::refreshBody() {
+    const unsigned long long hierarchy = node().hierarchyStamp();
+    if (hierarchy == seenHierarchy_ && world_->bodiesStamp() == seenBodies_) {
+        return false;
     }
-    return count;
+    seenHierarchy_ = hierarchy;
+    seenBodies_ = world_->bodiesStamp();
+    RigidBody* body = attachedBody();
+    body = body != nullptr && body->bullet() != nullptr ? body : nullptr;
+    const bool changed = body != body_;
+    body_ = body;
+    return changed;
 }
 
 float WheelCollider::lengthScale() const {

@@ -9,6 +9,7 @@
 
 namespace eng {
 
+class PhysicsWorld;
 class RigidBody;
 
 // The suspension spring of a wheel (see WheelSuspension.h for the force law).
@@ -36,7 +37,8 @@ struct JointSpring {
 // positive, a negative suspensionDistance, spring or damping, any non-number such as a NaN
 // torque or steer angle) log one line and make the wheel do nothing (no forces, no spin, not
 // grounded) until they are fixed. Negative brake torque reads as 0. Main thread only;
-// registered with the world while enabled.
+// registered with its engine's world while enabled, which keeps the body it pushes (found again
+// when the hierarchy above the wheel changes or a body enters or leaves the world).
 class WheelCollider : public Component, public PhysicsStepListener {
   public:
     ~WheelCollider() override;
@@ -66,6 +68,8 @@ class WheelCollider : public Component, public PhysicsStepListener {
     // The wheel's centre on its suspension (at the contact + radius, or hanging at full travel
     // while airborne) and its rotation: node rotation x steer x roll about the axle.
     void getWorldPose(Vec3& position, Quat& rotation) const;
+    // The centre alone, as getWorldPose gives it: where a wheel mesh sits.
+    Vec3 worldCenter() const;
     // The RigidBody on this object or the nearest ancestor, or null.
     RigidBody* attachedBody() const;
 
@@ -74,13 +78,15 @@ class WheelCollider : public Component, public PhysicsStepListener {
     void beforeWorldStep(float seconds) override;
 
   private:
+    friend class PhysicsWorld;
+
     void leaveWorld();
+    // Finds the body again when the hierarchy or the world's bodies changed; true if it did.
+    bool refreshBody();
     bool settingsValid(float lengthScale);
     WheelSpinInput spinInput(float seconds, float scaledRadius) const;
     void stepGrounded(float seconds, RigidBody& body, float scale);
     float lengthScale() const;
-    // Enabled wheels whose last step found them on `body`.
-    static int wheelsOn(const RigidBody* body);
 
     float angularVelocity_ = 0.f; // rad/s
     float rollAngle_ = 0.f; // rad, in [0, 2 pi)
@@ -90,8 +96,12 @@ class WheelCollider : public Component, public PhysicsStepListener {
     float creptForward_ = 0.f; // m the contact crept since coming to rest, while held
     float creptSideways_ = 0.f;
     bool badSettingsLogged_ = false;
-    bool registered_ = false;
-    RigidBody* body_ = nullptr; // as of the last step; compared, never dereferenced by others
+    PhysicsWorld* world_ = nullptr; // while enabled
+    // The attached body while it is in the world, else null; kept by refreshBody.
+    RigidBody* body_ = nullptr;
+    int wheelsOnBody_ = 1; // enabled wheels on body_, counted by the world
+    unsigned long long seenHierarchy_ = 0;
+    unsigned long long seenBodies_ = 0;
     Vec3 lastCenter_{0.f};
     float lastSteer_ = 0.f;
     WheelHit hit_;

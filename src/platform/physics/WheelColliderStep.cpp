@@ -71,15 +71,12 @@ WheelSpinInput WheelCollider::spinInput(float seconds, float scaledRadius) const
 
 void WheelCollider::beforeWorldStep(float seconds) {
     const float scale = lengthScale();
-    RigidBody* body = attachedBody();
-    body_ = nullptr;
     if (!settingsValid(scale) || !(seconds > 0.f)) {
         grounded_ = false;
         return;
     }
-    body_ = body;
-    if (body != nullptr && body->bullet() != nullptr) {
-        stepGrounded(seconds, *body, scale);
+    if (body_ != nullptr) {
+        stepGrounded(seconds, *body_, scale);
     } else {
         grounded_ = false;
     }
@@ -104,8 +101,7 @@ void WheelCollider::stepGrounded(float seconds, RigidBody& body, float scale) {
     const Vec3 up = wheelNode.up();
 
     RaycastHit ray;
-    grounded_ =
-        probeRay(PhysicsWorld::of(engine()).bullet(), top, -up, travel + r, body.bullet(), ray);
+    grounded_ = probeRay(world_->bullet(), top, -up, travel + r, body.bullet(), ray);
     if (!grounded_) {
         return;
     }
@@ -134,7 +130,7 @@ void WheelCollider::stepGrounded(float seconds, RigidBody& body, float scale) {
     }
 
     // Suspension.
-    const int wheelCount = std::max(1, wheelsOn(&body));
+    const int wheelCount = std::max(1, wheelsOnBody_);
     extension_ = std::clamp(ray.distance - r, 0.f, travel);
     WheelSuspensionInput suspension;
     suspension.compression = travel - (ray.distance - r);
