@@ -66,6 +66,7 @@ void buildHud(eng::Engine& engine, const YardSettings& settings, YardParts& part
     widgets::text(engine, "YardTitle", hud, {640.f, 700.f}, {600.f, 30.f}, settings.title, 22);
     widgets::text(engine, "YardTask", hud, {640.f, 674.f}, {700.f, 24.f},
                   "Task: push or carry the blocks into the blue bay", 15);
+    widgets::text(engine, "YardKeys", hud, {640.f, 18.f}, {1200.f, 22.f}, settings.keysHint, 14);
     parts.bay->countText =
         &widgets::text(engine, "YardCount", hud, {640.f, 650.f}, {400.f, 24.f}, "", 16);
 

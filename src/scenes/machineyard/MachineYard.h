@@ -24,6 +24,7 @@ struct YardSettings {
     std::string_view title;
     std::string_view otherScene; // loaded by the button at the top right
     std::string_view otherLabel;
+    std::string_view keysHint; // one line at the bottom of the screen
     std::vector<eng::Vec3> blocks; // ground positions
     eng::Vec3 bayCenter{0.f};
     eng::Vec3 baySize{6.f, 2.f, 6.f};
