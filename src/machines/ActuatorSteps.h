@@ -81,9 +81,9 @@ inline void faceEachOther(const eng::Ref<eng::Node>& first, const eng::Ref<eng::
 }
 
 // Sets the sound's pitch; a missing sound (scene error) is skipped.
-inline void setPitch(const eng::Ref<eng::AudioSource>& sound, float pitch) {
-    if (eng::AudioSource* source = sound.get()) {
-        source->pitch = pitch;
+inline void setPitch(eng::AudioSource* sound, float pitch) {
+    if (sound != nullptr) {
+        sound->pitch = pitch;
     }
 }
 

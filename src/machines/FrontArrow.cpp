@@ -16,7 +16,7 @@ void FrontArrow::onFirstRun() {
 }
 
 void FrontArrow::working() {
-    actuator::setPitch(audioF, actuator::kWorkingPitch);
+    actuator::setPitch(audioF.get(), actuator::kWorkingPitch);
 }
 
 void FrontArrow::indir() {
@@ -82,7 +82,7 @@ void FrontArrow::onFrame() {
     }
     if (in.getKeyUp(KeyFOR1) || in.getKeyUp(KeyBAK1) || in.getKeyUp(KeyFOR2) ||
         in.getKeyUp(KeyBAK2)) {
-        actuator::setPitch(audioF, actuator::kRestingPitch);
+        actuator::setPitch(audioF.get(), actuator::kRestingPitch);
     }
 
     arm->setLocalEulerAngles(armRot);

@@ -13,25 +13,20 @@ template <class Up, class Down>
 void runKeyGroup(const eng::Input& in, eng::KeyCode modifier, eng::KeyCode forward,
                  eng::KeyCode back, eng::AudioSource* sound, Up up, Down down,
                  bool restartSound = false) {
-    auto pitch = [sound](float value) {
-        if (sound != nullptr) {
-            sound->pitch = value;
-        }
-    };
     if (held(in, modifier, forward)) {
         up();
-        pitch(kWorkingPitch);
+        setPitch(sound, kWorkingPitch);
         if (restartSound && sound != nullptr) {
             sound->play();
         }
     } else if (in.getKeyUp(forward)) {
-        pitch(kRestingPitch);
+        setPitch(sound, kRestingPitch);
     }
     if (held(in, modifier, back)) {
         down();
-        pitch(kWorkingPitch);
+        setPitch(sound, kWorkingPitch);
     } else if (in.getKeyUp(back)) {
-        pitch(kRestingPitch);
+        setPitch(sound, kRestingPitch);
     }
 }
 

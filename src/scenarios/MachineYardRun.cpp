@@ -122,6 +122,9 @@ std::string MachineYardRun::summary(const eng::Engine& /*engine*/) const {
         text += "; " + steps_.failure();
     } else if (!steps_.currentStep().empty()) {
         text += "; was at: " + std::string(steps_.currentStep());
+        if (workout_ && workout_->motionsDone() < workout_->motionCount()) {
+            text += " (" + workout_->currentPhase() + ")";
+        }
     }
     return text;
 }

@@ -2,6 +2,7 @@
 #include "cameras/Rotate90Degrees.h"
 #include "platform/core/Time.h"
 #include "platform/math/Scalar.h"
+#include "platform/physics/RigidBody.h"
 #include "support/SceneFixture.h"
 
 #include <glm/geometric.hpp>
@@ -128,6 +129,17 @@ TEST_F(FreeflightCameraTest, AtTimeScaleZeroItTurnsButDoesNotMove) {
     look(100.f, 0.f);
     EXPECT_NEAR(eng::deltaAngle(0.f, eye.node().localEulerAngles().y), 50.f, 1e-3f);
     EXPECT_EQ(eye.node().position(), Vec3(0.f));
+}
+
+TEST(FreeflightCameraBodyTest, ARigidBodyOnTheNodeHasItsRotationFrozen) {
+    eng::test::SceneFixture scene;
+    eng::GameObject& eye = scene.object("eye");
+    auto& body = scene.add<eng::RigidBody>(eye);
+    body.useGravity = false;
+    scene.add<game::FreeflightCamera>(eye);
+    EXPECT_FALSE(body.freezeRotation());
+    scene.frame();
+    EXPECT_TRUE(body.freezeRotation());
 }
 
 } // namespace
