@@ -1,15 +1,15 @@
 #include "app/SceneRenderer.h"
 
-#include "app/ShapeMesh.h"
+#include "app/GlProgram.h"
+#include "app/PartMeshes.h"
+#include "platform/core/SceneObjects.h"
+#include "app/SceneShaders.h"
+#include "app/SurfacePatterns.h"
 #include "app/ViewMath.h"
 #include "platform/core/Engine.h"
-#include "platform/core/SceneObjects.h"
-#include "platform/log/Log.h"
 #include "platform/ui/Camera.h"
-#include "platform/ui/Light.h"
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/Material.h"
-#include "platform/ui/Renderer.h"
 
 #include <GL/glew.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -17,125 +17,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 namespace app {
 
 namespace {
 
-constexpr const char* kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-out vec3 vWorld;
-out vec3 vNormal;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    gl_Position = uViewProjection * world;
-}
-)";
+constexpr eng::Vec3 kDefaultSunDirection{0.38f, -0.82f, 0.43f};
+constexpr eng::Vec3 kDefaultSunColor{1.f, 0.95f, 0.85f};
+constexpr eng::Vec3 kHorizonWhite{0.78f, 0.82f, 0.86f}; // linear
+constexpr float kZenithBrightness = 0.5f; // linear, the brightest channel of the zenith
+constexpr eng::Vec3 kGroundAmbient{0.1f, 0.09f, 0.075f}; // linear, light bounced off the ground
+constexpr float kSunGain = 1.5f; // the sun against the ambient light
+constexpr std::array<int, 4> kTapCounts{0, 1, 4, 9};
+constexpr float kShadowReach = 120.f; // m above the shadow sphere that can still cast into it
 
-constexpr const char* kLitFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform vec3 uAmbient;
-uniform vec3 uEye;
-uniform int uDirCount;
-uniform vec3 uDirDirection[4];
-uniform vec3 uDirColor[4];
-uniform int uPointCount;
-uniform vec4 uPointPositionRange[16];
-uniform vec3 uPointColor[16];
-uniform vec4 uSpotDirectionCos[16];
-out vec4 fragColor;
-void main() {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    // Sky above, ground bounce below.
-    vec3 light = uAmbient * (0.75 + 0.25 * n.y);
-    for (int i = 0; i < uDirCount; ++i) {
-        light += uDirColor[i] * max(dot(n, -uDirDirection[i]), 0.0);
-    }
-    for (int i = 0; i < uPointCount; ++i) {
-        vec3 toLight = uPointPositionRange[i].xyz - vWorld;
-        float distance = length(toLight);
-        vec3 l = toLight / max(distance, 1e-4);
-        float fall = clamp(1.0 - distance / uPointPositionRange[i].w, 0.0, 1.0);
-        float gain = fall * fall * max(dot(n, l), 0.0);
-        vec4 spot = uSpotDirectionCos[i];
-        if (spot.w > -1.5) {
-            float c = dot(-l, spot.xyz);
-            gain *= smoothstep(spot.w, mix(spot.w, 1.0, 0.2), c);
-        }
-        light += uPointColor[i] * gain;
-    }
-    vec3 v = normalize(uEye - vWorld);
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.08;
-    fragColor = vec4(uColor.rgb * light + uEmission + rim, uColor.a);
-}
-)";
-
-constexpr const char* kFlatVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec4 aColor;
-uniform mat4 uViewProjection;
-out vec4 vColor;
-void main() {
-    vColor = aColor;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-)";
-
-constexpr const char* kFlatFragment = R"(#version 330 core
-in vec4 vColor;
-out vec4 fragColor;
-void main() { fragColor = vColor; }
-)";
-
-constexpr int kGridHalfLines = 50; // lines each side of the camera
-constexpr float kGridSpacing = 1.f; // metres
-
-unsigned int compile(GLenum type, const char* source) {
-    const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        eng::logLine(std::string("renderer: shader does not compile: ") + log);
-    }
-    return shader;
+eng::Vec3 linear(eng::Vec4 srgb) {
+    const eng::Vec3 clamped = glm::max(eng::Vec3(srgb), eng::Vec3(0.f));
+    return clamped * clamped; // gamma 2, as the shaders encode
 }
 
-unsigned int link(const char* vertex, const char* fragment) {
-    const GLuint program = glCreateProgram();
-    const GLuint vs = compile(GL_VERTEX_SHADER, vertex);
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, fragment);
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        eng::logLine(std::string("renderer: shader program does not link: ") + log);
-    }
-    return program;
-}
-
-eng::Vec3 rgb(eng::Vec4 color, float intensity) {
-    return eng::Vec3(color) * intensity;
+template <class T> void vec3Array(int location, const T& values) {
+    glUniform3fv(location, static_cast<GLsizei>(values.size()), glm::value_ptr(values[0]));
 }
 
 } // namespace
@@ -154,41 +58,90 @@ SceneRenderer::Mesh SceneRenderer::upload(const ShapeMesh& shape) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(shape.indices.size() * sizeof(std::uint32_t)),
                  shape.indices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeMesh::Vertex), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeMesh::Vertex),
-                          reinterpret_cast<const void*>(offsetof(ShapeMesh::Vertex, normal)));
+    const auto attribute = [](GLuint location, GLint components, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(ShapeMesh::Vertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 3, offsetof(ShapeMesh::Vertex, position));
+    attribute(1, 3, offsetof(ShapeMesh::Vertex, normal));
+    attribute(2, 4, offsetof(ShapeMesh::Vertex, trim));
+    for (GLuint location = 3; location <= 11; ++location) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribDivisor(location, 1);
+    }
     glBindVertexArray(0);
     mesh.indexCount = static_cast<int>(shape.indices.size());
     return mesh;
 }
 
+SceneRenderer::LitProgram& SceneRenderer::litProgram(int taps, bool cheap, bool pointLights) {
+    const int tapIndex = taps <= 0 ? 0 : (taps == 1 ? 1 : (taps <= 4 ? 2 : 3));
+    LitProgram& program = litPrograms_[static_cast<std::size_t>(tapIndex * 4 + (cheap ? 2 : 0) +
+                                                                (pointLights ? 1 : 0))];
+    if (program.id != 0) {
+        return program;
+    }
+    const std::string fragment = "#version 330 core\n#define SHADOW_TAPS " +
+                                 std::to_string(kTapCounts[static_cast<std::size_t>(tapIndex)]) +
+                                 "\n#define CHEAP " + (cheap ? "1" : "0") +
+                                 "\n#define POINT_LIGHTS " + (pointLights ? "1" : "0") + "\n" +
+                                 shaders::kLitFragment;
+    program.id = linkProgram(shaders::kLitVertex, fragment.c_str());
+    const auto at = [&](const char* name) { return glGetUniformLocation(program.id, name); };
+    program.uViewProjection = at("uViewProjection");
+    program.uShadowMatrix = at("uShadowMatrix");
+    program.uNormalOffset = at("uNormalOffset");
+    program.uPatterns = at("uPatterns");
+    program.uShadowMap = at("uShadowMap");
+    program.uShadowTexel = at("uShadowTexel");
+    program.uSunDirection = at("uSunDirection");
+    program.uSunColor = at("uSunColor");
+    program.uSkyAmbient = at("uSkyAmbient");
+    program.uGroundAmbient = at("uGroundAmbient");
+    program.uFill = at("uFill");
+    program.uPointPositionRange = at("uPointPositionRange");
+    program.uPointColor = at("uPointColor");
+    program.uSpotDirectionCos = at("uSpotDirectionCos");
+    program.uEye = at("uEye");
+    program.uHazeColor = at("uHazeColor");
+    program.uHazeDensity = at("uHazeDensity");
+    return program;
+}
+
 SceneRenderer::SceneRenderer() {
-    litProgram_ = link(kLitVertex, kLitFragment);
-    flatProgram_ = link(kFlatVertex, kFlatFragment);
-    const auto at = [this](const char* name) { return glGetUniformLocation(litProgram_, name); };
-    uModel_ = at("uModel");
-    uViewProjection_ = at("uViewProjection");
-    uNormalMatrix_ = at("uNormalMatrix");
-    uColor_ = at("uColor");
-    uEmission_ = at("uEmission");
-    uAmbient_ = at("uAmbient");
-    uEye_ = at("uEye");
-    uDirCount_ = at("uDirCount");
-    uDirDirection_ = at("uDirDirection");
-    uDirColor_ = at("uDirColor");
-    uPointCount_ = at("uPointCount");
-    uPointPositionRange_ = at("uPointPositionRange");
-    uPointColor_ = at("uPointColor");
-    uSpotDirectionCos_ = at("uSpotDirectionCos");
+    shadowProgram_ = linkProgram(shaders::kShadowVertex, shaders::kShadowFragment);
+    skyProgram_ = linkProgram(shaders::kSkyVertex, shaders::kSkyFragment);
+    flatProgram_ = linkProgram(shaders::kFlatVertex, shaders::kFlatFragment);
+    uLightViewProjection_ = glGetUniformLocation(shadowProgram_, "uLightViewProjection");
+    const auto sky = [this](const char* name) { return glGetUniformLocation(skyProgram_, name); };
+    uSkyInverse_ = sky("uInverseViewProjection");
+    uSkyEye_ = sky("uEye");
+    uSkyZenith_ = sky("uZenith");
+    uSkyHaze_ = sky("uHazeColor");
+    uSkySunDirection_ = sky("uSunDirection");
+    uSkySunColor_ = sky("uSunColor");
     uFlatViewProjection_ = glGetUniformLocation(flatProgram_, "uViewProjection");
 
-    box_ = upload(ShapeMesh::box());
-    cylinder_ = upload(ShapeMesh::cylinder());
-    sphere_ = upload(ShapeMesh::sphere());
-    plane_ = upload(ShapeMesh::plane());
+    glGenBuffers(1, &instanceBuffer_);
+    for (int shape = 0; shape < kShapeCount; ++shape) {
+        meshes_[static_cast<std::size_t>(shape)] =
+            upload(partMesh(static_cast<eng::Renderer::Shape>(shape)));
+    }
 
+    const std::vector<std::uint8_t> patterns = SurfacePatterns::generate();
+    glGenTextures(1, &patterns_);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, patterns_);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGB8, SurfacePatterns::kSize, SurfacePatterns::kSize,
+                 SurfacePatterns::kLayers, 0, GL_RGB, GL_UNSIGNED_BYTE, patterns.data());
+    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+
+    glGenVertexArrays(1, &skyVao_);
     glGenVertexArrays(1, &lineVao_);
     glGenBuffers(1, &lineVbo_);
     glBindVertexArray(lineVao_);
@@ -200,25 +153,121 @@ SceneRenderer::SceneRenderer() {
                           reinterpret_cast<const void*>(offsetof(LineVertex, color)));
     glBindVertexArray(0);
     objects_.reserve(1024);
-    lineVertices_.reserve(8 * kGridHalfLines + 4096);
+    lineVertices_.reserve(4096);
+    checkGlErrors("renderer set-up");
 }
 
 SceneRenderer::~SceneRenderer() {
-    for (Mesh* mesh : {&box_, &cylinder_, &sphere_, &plane_}) {
-        glDeleteVertexArrays(1, &mesh->vao);
-        glDeleteBuffers(1, &mesh->vbo);
-        glDeleteBuffers(1, &mesh->ibo);
+    for (Mesh& mesh : meshes_) {
+        glDeleteVertexArrays(1, &mesh.vao);
+        glDeleteBuffers(1, &mesh.vbo);
+        glDeleteBuffers(1, &mesh.ibo);
     }
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteTextures(1, &patterns_);
+    glDeleteTextures(1, &shadowTexture_);
+    glDeleteFramebuffers(1, &shadowFramebuffer_);
+    glDeleteFramebuffers(1, &msFramebuffer_);
+    glDeleteRenderbuffers(1, &msColor_);
+    glDeleteRenderbuffers(1, &msDepth_);
+    glDeleteVertexArrays(1, &skyVao_);
     glDeleteVertexArrays(1, &lineVao_);
     glDeleteBuffers(1, &lineVbo_);
-    glDeleteProgram(litProgram_);
-    glDeleteProgram(flatProgram_);
+    for (const LitProgram& program : litPrograms_) {
+        glDeleteProgram(program.id);
+    }
+    for (unsigned int program : {shadowProgram_, skyProgram_, flatProgram_}) {
+        glDeleteProgram(program);
+    }
+}
+
+void SceneRenderer::applyQuality(int level, int width, int height) {
+    quality_ = RenderQuality::forLevel(level);
+    samples_ = std::min(quality_.samples, maxSamples_);
+    if (samples_ < 2) {
+        samples_ = 0;
+    }
+    ensureShadowMap(quality_.shadowMapSize);
+    ensureMultisampleTarget(width, height, samples_);
+}
+
+void SceneRenderer::ensureShadowMap(int size) {
+    if (size == shadowSize_ || size == 0) {
+        shadowSize_ = size;
+        return;
+    }
+    shadowSize_ = size;
+    if (shadowTexture_ == 0) {
+        glGenTextures(1, &shadowTexture_);
+        glGenFramebuffers(1, &shadowFramebuffer_);
+    }
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // Outside the map is lit: the border is the farthest depth.
+    const float border[4] = {1.f, 1.f, 1.f, 1.f};
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::ensureMultisampleTarget(int width, int height, int samples) {
+    if (samples == 0 || (width == msWidth_ && height == msHeight_ && samples == msSamples_)) {
+        return;
+    }
+    msWidth_ = width;
+    msHeight_ = height;
+    msSamples_ = samples;
+    if (msFramebuffer_ == 0) {
+        glGenFramebuffers(1, &msFramebuffer_);
+        glGenRenderbuffers(1, &msColor_);
+        glGenRenderbuffers(1, &msDepth_);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, msColor_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, msDepth_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, msFramebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepth_);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+eng::Mat4 SceneRenderer::shadowMatrix(eng::Vec3 centre, float radius) const {
+    // The sun's view turns with the sun only; its window moves over the ground in whole
+    // texels, so shadow edges stay put while the camera moves.
+    const eng::Vec3 direction = drawList_.lights().hasSun ? drawList_.lights().sunDirection
+                                                          : glm::normalize(kDefaultSunDirection);
+    const eng::Vec3 up =
+        std::abs(direction.y) > 0.99f ? eng::Vec3(0.f, 0.f, 1.f) : eng::Vec3(0.f, 1.f, 0.f);
+    const eng::Mat4 rotation = glm::lookAt(eng::Vec3(0.f), direction, up);
+    eng::Vec3 at = eng::Vec3(rotation * eng::Vec4(centre, 1.f));
+    const float texel = 2.f * radius / static_cast<float>(std::max(shadowSize_, 1));
+    at.x = std::round(at.x / texel) * texel;
+    at.y = std::round(at.y / texel) * texel;
+    const eng::Mat4 projection =
+        glm::ortho(at.x - radius, at.x + radius, at.y - radius, at.y + radius,
+                   -at.z - radius - kShadowReach, -at.z + radius);
+    return projection * rotation;
 }
 
 void SceneRenderer::render(eng::Engine& engine, int width, int height) {
     drawnShapes_ = 0;
-    glViewport(0, 0, width, height);
+    drawCalls_ = 0;
     eng::Camera* camera = eng::Camera::current(engine);
+    applyQuality(engine.quality().level(), width, height);
+    const bool multisampled = samples_ > 0 && camera != nullptr;
+    glBindFramebuffer(GL_FRAMEBUFFER, multisampled ? msFramebuffer_ : 0);
+    glViewport(0, 0, width, height);
     const eng::Vec4 background =
         camera != nullptr ? camera->backgroundColor : eng::Vec4(0.08f, 0.08f, 0.1f, 1.f);
     glClearColor(background.r, background.g, background.b, 1.f);
@@ -229,12 +278,51 @@ void SceneRenderer::render(eng::Engine& engine, int width, int height) {
     const eng::Node& eyeNode = camera->node();
     const eng::Vec3 eye = eyeNode.position();
     const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+    const float farClip = std::min(camera->farClip, quality_.drawDistance);
     const eng::Mat4 viewProjection =
-        projectionMatrix(camera->fieldOfView, aspect, camera->nearClip, camera->farClip) *
+        projectionMatrix(camera->fieldOfView, aspect, camera->nearClip, farClip) *
         viewMatrix(eye, eyeNode.rotation());
 
     eng::collectSceneObjects(engine, objects_);
-    gatherLights();
+    DrawView view;
+    view.viewProjection = viewProjection;
+    view.eye = eye;
+    view.drawDistance = farClip;
+    view.shadowRadius = quality_.shadowRadius;
+    view.shadowCentre = eye + eyeNode.forward() * (0.6f * quality_.shadowRadius);
+    drawList_.build(objects_, view);
+    uploadInstances();
+
+    const eng::Mat4 lightViewProjection = shadowMatrix(view.shadowCentre, view.shadowRadius);
+    if (shadowSize_ > 0) {
+        shadowPass(lightViewProjection);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, multisampled ? msFramebuffer_ : 0);
+    glViewport(0, 0, width, height);
+
+    // The sky keeps the camera's background hue, at daylight brightness.
+    const eng::Vec3 tint = linear(background);
+    const eng::Vec3 zenith = tint * (kZenithBrightness / std::max({tint.r, tint.g, tint.b, 1e-3f}));
+    const eng::Vec3 hazeColor = glm::mix(zenith, kHorizonWhite, 0.65f);
+    const eng::Mat4 bias = glm::translate(eng::Mat4(1.f), eng::Vec3(0.5f)) *
+                           glm::scale(eng::Mat4(1.f), eng::Vec3(0.5f));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, patterns_);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glActiveTexture(GL_TEXTURE0);
+    // The four variants of this quality's filter: full or cheap, with or without point lights.
+    std::array<const LitProgram*, 4> variants{};
+    for (int i = 0; i < 4; ++i) {
+        variants[static_cast<std::size_t>(i)] =
+            &litProgram(quality_.shadowTaps, (i & 2) != 0, (i & 1) != 0);
+        setLitUniforms(*variants[static_cast<std::size_t>(i)], viewProjection,
+                       bias * lightViewProjection, eye, hazeColor);
+    }
+    const auto variant = [&](const DrawBatch& batch) {
+        return variants[static_cast<std::size_t>((batch.large ? 2 : 0) + (batch.pointLit ? 1 : 0))]
+            ->id;
+    };
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -243,31 +331,26 @@ void SceneRenderer::render(eng::Engine& engine, int width, int height) {
     glFrontFace(GL_CW); // the view's z flip turns outward faces clockwise
     mirroredFaces_ = false;
     glDisable(GL_BLEND);
+    const auto& batches = drawList_.viewBatches();
+    std::size_t next = 0;
+    for (; next < batches.size() && !batches[next].transparent; ++next) {
+        glUseProgram(variant(batches[next]));
+        drawBatch(batches[next]);
+    }
+    if (drawList_.lights().hasSun) {
+        drawSky(viewProjection, eye, zenith, hazeColor);
+    }
 
-    glUseProgram(litProgram_);
-    glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3f(uAmbient_, 0.38f, 0.40f, 0.45f);
-    glUniform3fv(uEye_, 1, glm::value_ptr(eye));
-    glUniform1i(uDirCount_, lights_.directionalCount);
-    glUniform3fv(uDirDirection_, kMaxDirectionalLights,
-                 glm::value_ptr(lights_.directionalDirection[0]));
-    glUniform3fv(uDirColor_, kMaxDirectionalLights, glm::value_ptr(lights_.directionalColor[0]));
-    glUniform1i(uPointCount_, lights_.pointCount);
-    glUniform4fv(uPointPositionRange_, kMaxPointLights,
-                 glm::value_ptr(lights_.pointPositionRange[0]));
-    glUniform3fv(uPointColor_, kMaxPointLights, glm::value_ptr(lights_.pointColor[0]));
-    glUniform4fv(uSpotDirectionCos_, kMaxPointLights, glm::value_ptr(lights_.spotDirectionCos[0]));
-    drawShapes(false);
-
-    buildGrid(eye);
     buildLines(eye);
     drawLines(viewProjection);
 
-    glUseProgram(litProgram_);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawShapes(true);
+    for (; next < batches.size(); ++next) {
+        glUseProgram(variant(batches[next]));
+        drawBatch(batches[next]);
+    }
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CCW);
     glDisable(GL_BLEND);
@@ -275,144 +358,129 @@ void SceneRenderer::render(eng::Engine& engine, int width, int height) {
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
     glUseProgram(0);
+    if (multisampled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, msFramebuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    checkGlErrors("scene render");
 }
 
-void SceneRenderer::gatherLights() {
-    lights_.directionalCount = 0;
-    lights_.pointCount = 0;
-    bool anyLight = false;
-    for (eng::GameObject* object : objects_) {
-        for (const auto& component : object->components()) {
-            const auto* light = dynamic_cast<const eng::Light*>(component.get());
-            if (light == nullptr) {
-                continue;
-            }
-            anyLight = true;
-            if (!light->isActiveAndEnabled() || light->intensity <= 0.f) {
-                continue;
-            }
-            const eng::Node& node = light->node();
-            if (light->type == eng::LightType::Directional) {
-                if (lights_.directionalCount < kMaxDirectionalLights) {
-                    const int i = lights_.directionalCount++;
-                    lights_.directionalDirection[i] = glm::normalize(node.forward());
-                    lights_.directionalColor[i] = rgb(light->color, light->intensity);
-                }
-            } else if (lights_.pointCount < kMaxPointLights) {
-                const int i = lights_.pointCount++;
-                lights_.pointPositionRange[i] =
-                    eng::Vec4(node.position(), std::max(light->range, 1e-3f));
-                // Point and spot lights reach further than their range suggests on a dim
-                // unshadowed scene; a gain of 2 keeps headlights visible in daylight.
-                lights_.pointColor[i] = rgb(light->color, 2.f * light->intensity);
-                lights_.spotDirectionCos[i] =
-                    light->type == eng::LightType::Spot
-                        ? eng::Vec4(glm::normalize(node.forward()),
-                                    std::cos(glm::radians(0.5f * light->spotAngle)))
-                        : eng::Vec4(0.f, 0.f, 1.f, -2.f);
-            }
-        }
-    }
-    if (!anyLight) {
-        lights_.directionalCount = 1;
-        lights_.directionalDirection[0] = glm::normalize(eng::Vec3(0.4f, -1.f, 0.6f));
-        lights_.directionalColor[0] = eng::Vec3(0.85f, 0.82f, 0.75f);
-    }
+void SceneRenderer::uploadInstances() {
+    const auto& instances = drawList_.instances();
+    const std::size_t bytes = instances.size() * sizeof(DrawInstance);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    // A fresh store each frame (orphaning) spares waiting for the previous frame's draws.
+    instanceCapacity_ = std::max(instanceCapacity_, bytes);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
 }
 
-void SceneRenderer::drawShapes(bool transparentPass) {
-    for (eng::GameObject* object : objects_) {
-        for (const auto& component : object->components()) {
-            const auto* renderer = dynamic_cast<const eng::Renderer*>(component.get());
-            if (renderer == nullptr || !renderer->isActiveAndEnabled()) {
-                continue;
-            }
-            const eng::Material* material = renderer->material.get();
-            const eng::Vec4 color = material != nullptr ? material->color : eng::Vec4(0.8f);
-            const bool transparent = color.a < 0.99f;
-            if (transparent != transparentPass) {
-                continue;
-            }
-            const eng::Vec3 emission =
-                material != nullptr && material->isKeywordEnabled("_EMISSION")
-                    ? eng::Vec3(material->emissionColor)
-                    : eng::Vec3(0.f);
-            const eng::Mat4& world = renderer->node().localToWorld();
-            const eng::Vec3 size = renderer->size;
-            switch (renderer->shape) {
-            case eng::Renderer::Shape::Box:
-                drawShape(box_, glm::scale(world, size), color, emission);
-                break;
-            case eng::Renderer::Shape::Cylinder:
-                drawShape(cylinder_, glm::scale(world, size), color, emission);
-                break;
-            case eng::Renderer::Shape::Sphere:
-                drawShape(sphere_, glm::scale(world, eng::Vec3(size.x)), color, emission);
-                break;
-            case eng::Renderer::Shape::Plane:
-                drawShape(plane_, glm::scale(world, eng::Vec3(size.x, 1.f, size.z)), color,
-                          emission);
-                break;
-            case eng::Renderer::Shape::Capsule: {
-                // A cylinder between two half-buried spheres of the capsule's diameter.
-                const float diameter = 0.5f * (size.x + size.z);
-                const float shaft = std::max(size.y - diameter, 0.f);
-                const eng::Vec3 cap(size.x, diameter, size.z);
-                drawShape(cylinder_, glm::scale(world, eng::Vec3(size.x, shaft, size.z)), color,
-                          emission);
-                for (float end : {-0.5f, 0.5f}) {
-                    const eng::Mat4 at = glm::translate(world, eng::Vec3(0.f, end * shaft, 0.f));
-                    drawShape(sphere_, glm::scale(at, cap), color, emission);
-                }
-                break;
-            }
-            }
-        }
+void SceneRenderer::drawBatch(const DrawBatch& batch) {
+    const Mesh& mesh = meshes_[static_cast<std::size_t>(batch.shape)];
+    if (mesh.indexCount == 0) {
+        return;
     }
-}
-
-void SceneRenderer::drawShape(const Mesh& mesh, const eng::Mat4& model, eng::Vec4 color,
-                              eng::Vec3 emission) {
-    const glm::mat3 linear(model);
-    if (std::abs(glm::determinant(linear)) < 1e-12f) {
-        return; // a zero scale leaves nothing to see
-    }
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
-    glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(uNormalMatrix_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4fv(uColor_, 1, glm::value_ptr(color));
-    glUniform3fv(uEmission_, 1, glm::value_ptr(emission));
-    // A mirrored model (negative scale) flips its winding.
-    const bool mirrored = glm::determinant(linear) < 0.f;
-    if (mirrored != mirroredFaces_) {
-        mirroredFaces_ = mirrored;
-        glFrontFace(mirrored ? GL_CCW : GL_CW);
+    if (batch.mirrored != mirroredFaces_) {
+        mirroredFaces_ = batch.mirrored;
+        glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
     }
     glBindVertexArray(mesh.vao);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
-    ++drawnShapes_;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const std::size_t base = static_cast<std::size_t>(batch.first) * sizeof(DrawInstance);
+    const auto at = [base](std::size_t offset) {
+        return reinterpret_cast<const void*>(base + offset);
+    };
+    constexpr GLsizei stride = sizeof(DrawInstance);
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(DrawInstance, model) + column * sizeof(eng::Vec4)));
+    }
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawInstance, color)));
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawInstance, emission)));
+    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawInstance, surface)));
+    glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawInstance, params)));
+    glVertexAttribIPointer(11, 4, GL_INT, stride, at(offsetof(DrawInstance, lights)));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
+    drawnShapes_ += batch.count;
+    ++drawCalls_;
 }
 
-void SceneRenderer::buildGrid(eng::Vec3 eye) {
-    lineVertices_.clear();
-    const float cx = std::round(eye.x / kGridSpacing) * kGridSpacing;
-    const float cz = std::round(eye.z / kGridSpacing) * kGridSpacing;
-    const float extent = kGridHalfLines * kGridSpacing;
-    for (int i = -kGridHalfLines; i <= kGridHalfLines; ++i) {
-        const float offset = i * kGridSpacing;
-        const bool major = std::fmod(std::abs(cx + offset), 10.f) < 0.01f;
-        const bool majorZ = std::fmod(std::abs(cz + offset), 10.f) < 0.01f;
-        const eng::Vec4 minor(0.55f, 0.58f, 0.6f, 0.35f);
-        const eng::Vec4 strong(0.75f, 0.78f, 0.8f, 0.6f);
-        lineVertices_.push_back({{cx + offset, 0.f, cz - extent}, major ? strong : minor});
-        lineVertices_.push_back({{cx + offset, 0.f, cz + extent}, major ? strong : minor});
-        lineVertices_.push_back({{cx - extent, 0.f, cz + offset}, majorZ ? strong : minor});
-        lineVertices_.push_back({{cx + extent, 0.f, cz + offset}, majorZ ? strong : minor});
+void SceneRenderer::shadowPass(const eng::Mat4& lightViewProjection) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    glViewport(0, 0, shadowSize_, shadowSize_);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.f);
+    glUseProgram(shadowProgram_);
+    glUniformMatrix4fv(uLightViewProjection_, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+    const int calls = drawCalls_;
+    const int shapes = drawnShapes_;
+    for (const DrawBatch& batch : drawList_.shadowBatches()) {
+        drawBatch(batch);
     }
-    gridVertexCount_ = lineVertices_.size();
+    drawCalls_ = calls;
+    drawnShapes_ = shapes;
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SceneRenderer::setLitUniforms(const LitProgram& program, const eng::Mat4& viewProjection,
+                                   const eng::Mat4& shadow, eng::Vec3 eye, eng::Vec3 hazeColor) {
+    const SceneLights& lights = drawList_.lights();
+    glUseProgram(program.id);
+    glUniformMatrix4fv(program.uViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(program.uShadowMatrix, 1, GL_FALSE, glm::value_ptr(shadow));
+    const float texels = static_cast<float>(std::max(shadowSize_, 1));
+    glUniform1f(program.uNormalOffset, 1.5f * 2.f * quality_.shadowRadius / texels);
+    glUniform1f(program.uShadowTexel, 1.f / texels);
+    glUniform1i(program.uPatterns, 0);
+    glUniform1i(program.uShadowMap, 1);
+    const eng::Vec3 sunDirection =
+        lights.hasSun ? lights.sunDirection : glm::normalize(kDefaultSunDirection);
+    const eng::Vec3 sunColor = kSunGain * (lights.hasSun ? lights.sunColor : kDefaultSunColor);
+    glUniform3fv(program.uSunDirection, 1, glm::value_ptr(sunDirection));
+    glUniform3fv(program.uSunColor, 1, glm::value_ptr(sunColor));
+    const eng::Vec3 skyAmbient = 0.55f * hazeColor;
+    glUniform3fv(program.uSkyAmbient, 1, glm::value_ptr(skyAmbient));
+    glUniform3fv(program.uGroundAmbient, 1, glm::value_ptr(kGroundAmbient));
+    glUniform3fv(program.uFill, 1, glm::value_ptr(lights.fill));
+    glUniform4fv(program.uPointPositionRange, SceneLights::kMaxPoint,
+                 glm::value_ptr(lights.pointPositionRange[0]));
+    vec3Array(program.uPointColor, lights.pointColor);
+    glUniform4fv(program.uSpotDirectionCos, SceneLights::kMaxPoint,
+                 glm::value_ptr(lights.spotDirectionCos[0]));
+    glUniform3fv(program.uEye, 1, glm::value_ptr(eye));
+    glUniform3fv(program.uHazeColor, 1, glm::value_ptr(hazeColor));
+    glUniform1f(program.uHazeDensity, quality_.hazeDensity);
+}
+
+void SceneRenderer::drawSky(const eng::Mat4& viewProjection, eng::Vec3 eye, eng::Vec3 zenith,
+                            eng::Vec3 hazeColor) {
+    const SceneLights& lights = drawList_.lights();
+    glUseProgram(skyProgram_);
+    const eng::Mat4 inverse = glm::inverse(viewProjection);
+    glUniformMatrix4fv(uSkyInverse_, 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(uSkyEye_, 1, glm::value_ptr(eye));
+    glUniform3fv(uSkyZenith_, 1, glm::value_ptr(zenith));
+    glUniform3fv(uSkyHaze_, 1, glm::value_ptr(hazeColor));
+    glUniform3fv(uSkySunDirection_, 1, glm::value_ptr(lights.sunDirection));
+    glUniform3fv(uSkySunColor_, 1, glm::value_ptr(lights.sunColor));
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
 }
 
 void SceneRenderer::buildLines(eng::Vec3 eye) {
+    lineVertices_.clear();
     for (eng::GameObject* object : objects_) {
         for (const auto& component : object->components()) {
             const auto* line = dynamic_cast<const eng::LineRenderer*>(component.get());
@@ -452,25 +520,20 @@ void SceneRenderer::buildLines(eng::Vec3 eye) {
 }
 
 void SceneRenderer::drawLines(const eng::Mat4& viewProjection) {
+    if (lineVertices_.empty()) {
+        return;
+    }
     glUseProgram(flatProgram_);
     glUniformMatrix4fv(uFlatViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glBindVertexArray(lineVao_);
     glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
     const std::size_t bytes = lineVertices_.size() * sizeof(LineVertex);
-    // A fresh store each frame (orphaning) spares waiting for the previous frame's draws.
     lineBufferCapacity_ = std::max(lineBufferCapacity_, bytes);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineBufferCapacity_), nullptr,
                  GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), lineVertices_.data());
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(gridVertexCount_));
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLsizei>(gridVertexCount_),
-                 static_cast<GLsizei>(lineVertices_.size() - gridVertexCount_));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(lineVertices_.size()));
     glEnable(GL_CULL_FACE);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/DrawList.h"
+#include "app/RenderQuality.h"
 #include "platform/math/Types.h"
 
 #include <array>
@@ -14,18 +16,16 @@ class GameObject;
 
 namespace app {
 
-// Draws the 3D scene with OpenGL 3.3 core (needs a current context and a GL loader): every
-// active, enabled eng::Renderer as its shape at its node's world pose times its size, shaded
-// in its material's colour (plus the emission colour while "_EMISSION" is on); lit by the
-// enabled lights — directional suns and point and spot lights added up (a default sun when the
-// scene has no light component at all); line renderers as camera-facing strips; a ground grid
-// on y = 0. The view is eng::Camera::current; with no camera only the background is cleared.
-// Main thread only; per frame it allocates only while the scene grows.
+// Draws the 3D scene with OpenGL 3.3 core (needs a current context and a GL loader) through
+// eng::Camera::current: the draw list's batches (see DrawList) as instanced meshes, lit by the
+// sun with a filtered shadow map, sky and ground ambient and the point and spot lights, hazed
+// with distance, under a gradient sky with the sun; then line renderers as camera-facing
+// strips. The engine's quality level chooses the shadow map, multisampling, haze and draw
+// distance (see RenderQuality). Without a camera only the background is cleared. A scene with no
+// light at all gets a default sun. Main thread only; per frame it allocates only while the
+// scene grows.
 class SceneRenderer {
   public:
-    static constexpr int kMaxDirectionalLights = 4;
-    static constexpr int kMaxPointLights = 16; // point and spot lights together
-
     SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -34,8 +34,14 @@ class SceneRenderer {
     // Renders into the bound framebuffer of `width` x `height` pixels.
     void render(eng::Engine& engine, int width, int height);
 
-    // Shapes drawn in the last render call.
+    // Instances drawn in the last render call (a capsule counts three).
     int drawnShapes() const { return drawnShapes_; }
+    // Draw calls of the last render call's view pass.
+    int drawCalls() const { return drawCalls_; }
+    // Texels a side of the sun's shadow map the last frame used (0: none).
+    int shadowMapSize() const { return shadowSize_; }
+    // Samples per pixel of the last frame (0: drawn straight into the window).
+    int samples() const { return samples_; }
 
   private:
     struct Mesh {
@@ -48,41 +54,66 @@ class SceneRenderer {
         eng::Vec3 position;
         eng::Vec4 color;
     };
-    struct Lights {
-        int directionalCount = 0;
-        std::array<eng::Vec3, kMaxDirectionalLights> directionalDirection{};
-        std::array<eng::Vec3, kMaxDirectionalLights> directionalColor{};
-        int pointCount = 0;
-        std::array<eng::Vec4, kMaxPointLights> pointPositionRange{};
-        std::array<eng::Vec3, kMaxPointLights> pointColor{};
-        std::array<eng::Vec4, kMaxPointLights> spotDirectionCos{};
+    // One variant of the lit program (shadow filter taps, cheap path, point lights) and its
+    // uniform locations.
+    struct LitProgram {
+        unsigned int id = 0;
+        int uViewProjection = -1, uShadowMatrix = -1, uNormalOffset = -1, uPatterns = -1,
+            uShadowMap = -1, uShadowTexel = -1, uSunDirection = -1, uSunColor = -1,
+            uSkyAmbient = -1, uGroundAmbient = -1, uFill = -1, uPointPositionRange = -1,
+            uPointColor = -1, uSpotDirectionCos = -1, uEye = -1, uHazeColor = -1, uHazeDensity = -1;
     };
+    static constexpr int kShapeCount = static_cast<int>(eng::Renderer::Shape::RoadMarking) + 1;
 
-    void gatherLights();
-    void drawShapes(bool transparentPass);
-    void drawShape(const Mesh& mesh, const eng::Mat4& model, eng::Vec4 color, eng::Vec3 emission);
+    LitProgram& litProgram(int taps, bool cheap, bool pointLights);
+
+    void applyQuality(int level, int width, int height);
+    void ensureShadowMap(int size);
+    void ensureMultisampleTarget(int width, int height, int samples);
+    eng::Mat4 shadowMatrix(eng::Vec3 centre, float radius) const;
+    void uploadInstances();
+    void drawBatch(const DrawBatch& batch);
+    void shadowPass(const eng::Mat4& lightViewProjection);
+    void setLitUniforms(const LitProgram& program, const eng::Mat4& viewProjection,
+                        const eng::Mat4& shadow, eng::Vec3 eye, eng::Vec3 hazeColor);
+    void drawSky(const eng::Mat4& viewProjection, eng::Vec3 eye, eng::Vec3 zenith,
+                 eng::Vec3 hazeColor);
     void buildLines(eng::Vec3 eye);
-    void buildGrid(eng::Vec3 eye);
     void drawLines(const eng::Mat4& viewProjection);
     static Mesh upload(const struct ShapeMesh& shape);
 
-    unsigned int litProgram_ = 0;
+    std::array<LitProgram, 16> litPrograms_{}; // by taps (0, 1, 4, 9), cheap path, point lights
+    unsigned int shadowProgram_ = 0;
+    unsigned int skyProgram_ = 0;
     unsigned int flatProgram_ = 0;
-    Mesh box_, cylinder_, sphere_, plane_;
+    std::array<Mesh, kShapeCount> meshes_{};
+    unsigned int instanceBuffer_ = 0;
+    std::size_t instanceCapacity_ = 0; // bytes
+    unsigned int patterns_ = 0;
+    unsigned int shadowTexture_ = 0;
+    unsigned int shadowFramebuffer_ = 0;
+    int shadowSize_ = 0;
+    unsigned int msFramebuffer_ = 0;
+    unsigned int msColor_ = 0;
+    unsigned int msDepth_ = 0;
+    int msWidth_ = 0, msHeight_ = 0, msSamples_ = 0;
+    int maxSamples_ = 0;
+    unsigned int skyVao_ = 0;
     unsigned int lineVao_ = 0;
     unsigned int lineVbo_ = 0;
     std::vector<eng::GameObject*> objects_;
+    DrawList drawList_;
     std::vector<LineVertex> lineVertices_;
-    std::size_t gridVertexCount_ = 0;
     std::size_t lineBufferCapacity_ = 0;
-    Lights lights_;
+    RenderQuality quality_;
+    int samples_ = 0;
     int drawnShapes_ = 0;
+    int drawCalls_ = 0;
     bool mirroredFaces_ = false; // the front face is set for a mirrored model
 
-    // Uniform locations of the lit program.
-    int uModel_ = -1, uViewProjection_ = -1, uNormalMatrix_ = -1, uColor_ = -1, uEmission_ = -1,
-        uAmbient_ = -1, uDirCount_ = -1, uDirDirection_ = -1, uDirColor_ = -1, uPointCount_ = -1,
-        uPointPositionRange_ = -1, uPointColor_ = -1, uSpotDirectionCos_ = -1, uEye_ = -1;
+    int uLightViewProjection_ = -1;
+    int uSkyInverse_ = -1, uSkyEye_ = -1, uSkyZenith_ = -1, uSkyHaze_ = -1, uSkySunDirection_ = -1,
+        uSkySunColor_ = -1;
     int uFlatViewProjection_ = -1;
 };
 

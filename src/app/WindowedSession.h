@@ -46,6 +46,7 @@ class WindowedSession {
     float lastFrameSeconds() const { return lastFrameSeconds_; }
     float lastRenderSeconds() const { return lastRenderSeconds_; }
     int lastDrawnShapes() const { return renderer_.drawnShapes(); }
+    const SceneRenderer& sceneRenderer() const { return renderer_; }
 
   private:
     void pollEvents();

@@ -3,16 +3,21 @@
 #include "app/GameWindow.h"
 #include "app/KeyRemap.h"
 #include "app/Screenshot.h"
+#include "app/ViewMath.h"
 #include "app/WindowedSession.h"
 #include "platform/core/Engine.h"
 #include "platform/input/ScriptedInputSource.h"
-#include "scenarios/ScenarioList.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Light.h"
+#include "platform/ui/Material.h"
+#include "platform/ui/Renderer.h"
+
+#include <GL/glew.h>
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -124,95 +129,121 @@ TEST_F(WindowSmokeTest, DemoSceneRendersTheLeftHandedWorldAndWidgetsIntoAScreens
     std::filesystem::remove(file);
 }
 
-// Median frame times of `frames` frames after 40 of warm-up; `beforeFrame` runs ahead of each.
-struct FrameTimes {
-    double frameMs = 0;
-    double renderMs = 0;
-    double swapMs = 0;
-    double engineMs = 0;
-    int fewestShapes = 1 << 30;
+// A lit stage for reading what the renderer draws: a camera 8 m up looking down at 45 degrees
+// over a 40 m grey ground, the sun straight overhead, and the crane's hook block 3 m above the
+// ground point the camera looks at.
+struct NoonStage {
+    static constexpr float kHookHeight = 3.f;
+    eng::Vec3 hookGround{0.f, 0.f, 8.f}; // the ground point under the hook
+
+    explicit NoonStage(eng::Engine& engine) {
+        eng::GameObject& eye = engine.createObject("Camera");
+        eye.node().setPosition({0.f, 8.f, 0.f});
+        eye.node().setEulerAngles({45.f, 0.f, 0.f});
+        eye.addComponent<eng::Camera>();
+        eng::GameObject& sun = engine.createObject("Sun");
+        sun.node().setEulerAngles({90.f, 0.f, 0.f});
+        sun.addComponent<eng::Light>().type = eng::LightType::Directional;
+        part(engine, "Ground", {0.f, 0.f, 10.f}, eng::Renderer::Shape::Plane, {40.f, 1.f, 40.f},
+             {0.6f, 0.6f, 0.6f, 1.f});
+        part(engine, "Hook", hookGround + eng::Vec3(0.f, kHookHeight, 0.f),
+             eng::Renderer::Shape::HookBlock, {0.8f, 1.2f, 0.8f}, {0.9f, 0.7f, 0.1f, 1.f});
+    }
+
+    static void part(eng::Engine& engine, const char* name, eng::Vec3 at,
+                     eng::Renderer::Shape shape, eng::Vec3 size, eng::Vec4 color) {
+        eng::GameObject& object = engine.createObject(name);
+        object.node().setPosition(at);
+        auto& renderer = object.addComponent<eng::Renderer>();
+        renderer.shape = shape;
+        renderer.size = size;
+        renderer.material = std::make_shared<eng::Material>();
+        renderer.material->color = color;
+    }
 };
 
-template <class BeforeFrame>
-FrameTimes measureFrames(WindowedSession& session, int frames, BeforeFrame beforeFrame) {
-    using Clock = std::chrono::steady_clock;
-    std::vector<double> total;
-    std::vector<double> render;
-    std::vector<double> engine;
-    std::vector<double> swaps;
-    FrameTimes times;
-    for (int i = 0; i < frames + 40; ++i) {
-        beforeFrame();
-        const Clock::time_point start = Clock::now();
-        EXPECT_TRUE(session.frame(1.f / 60.f));
-        const Clock::time_point beforeSwap = Clock::now();
-        session.present();
-        const double swap = std::chrono::duration<double>(Clock::now() - beforeSwap).count();
-        if (i >= 40) {
-            total.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-            render.push_back(session.lastRenderSeconds() + swap);
-            swaps.push_back(swap);
-            engine.push_back(session.lastFrameSeconds() - session.lastRenderSeconds());
-            times.fewestShapes = std::min(times.fewestShapes, session.lastDrawnShapes());
-        }
-    }
-    const auto median = [](std::vector<double> values) {
-        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-        return values[values.size() / 2] * 1000.0;
-    };
-    times.frameMs = median(total);
-    times.renderMs = median(render);
-    times.swapMs = median(swaps);
-    times.engineMs = median(engine);
-    return times;
+// Where a world point lands in the image (rows from the top) for the engine's current camera.
+eng::Vec2 project(eng::Engine& engine, eng::Vec3 point, int width, int height) {
+    const eng::Camera* camera = eng::Camera::current(engine);
+    const eng::Mat4 viewProjection =
+        projectionMatrix(camera->fieldOfView, static_cast<float>(width) / height, camera->nearClip,
+                         camera->farClip) *
+        viewMatrix(camera->node().position(), camera->node().rotation());
+    const eng::Vec4 clip = viewProjection * eng::Vec4(point, 1.f);
+    const eng::Vec2 ndc = eng::Vec2(clip) / clip.w;
+    return {(ndc.x * 0.5f + 0.5f) * width, (0.5f - ndc.y * 0.5f) * height};
 }
 
-void printFrameTimes(const char* scene, int frames, const FrameTimes& times) {
-    std::printf("%s, %d frames, %d draw calls: median frame %.2f ms, rendering %.2f ms (of which "
-                "the buffer swap %.2f ms), engine frame without rendering %.3f ms\n",
-                scene, frames, times.fewestShapes, times.frameMs, times.renderMs, times.swapMs,
-                times.engineMs);
+int brightness(Rgb c) {
+    return c.r + c.g + c.b;
 }
 
-// Frame times of a scene of about sixty renderers, printed for the performance notes; the
-// check is that all of them are drawn every frame.
-TEST_F(WindowSmokeTest, SixtyRendererSceneFrameTimes) {
+// The hook's shadow at noon lies on the ground straight under it: darker than open ground
+// beside it at the default quality, and not there at the lowest level, which draws no shadows.
+// The shadow map's size follows the quality level.
+TEST_F(WindowSmokeTest, HookCastsANoonShadowWhoseMapFollowsTheQualityLevel) {
     eng::Engine engine;
-    test::buildDemoScene(engine, 57);
+    const NoonStage stage(engine);
     WindowedSession session(engine, *window, KeyRemap{}, false);
     eng::ScriptedInputSource script;
     session.useScriptedInput(script);
-    window->setVsync(false);
-    const FrameTimes times = measureFrames(session, 200, [] {});
-    EXPECT_GE(times.fewestShapes, 60);
-    printFrameTimes("demo scene", 200, times);
-    RecordProperty("median_frame_ms", std::to_string(times.frameMs));
-    RecordProperty("median_render_ms", std::to_string(times.renderMs));
-    RecordProperty("median_engine_ms", std::to_string(times.engineMs));
+    const int width = window->width();
+    const int height = window->height();
+    const eng::Vec2 under = project(engine, stage.hookGround, width, height);
+    const eng::Vec2 open =
+        project(engine, stage.hookGround + eng::Vec3(4.f, 0.f, 0.f), width, height);
+    ASSERT_GT(under.y, 0.f);
+    ASSERT_LT(under.y, static_cast<float>(height));
+
+    struct Seen {
+        int shadowMap;
+        int under;
+        int open;
+    };
+    const auto drawAt = [&](int level) {
+        engine.quality().setLevel(level);
+        EXPECT_TRUE(session.frame(1.f / 60.f));
+        const std::vector<std::uint8_t> rgba = readFramebuffer(width, height);
+        session.present();
+        return Seen{session.sceneRenderer().shadowMapSize(),
+                    brightness(pixel(rgba, static_cast<int>(under.x), static_cast<int>(under.y))),
+                    brightness(pixel(rgba, static_cast<int>(open.x), static_cast<int>(open.y)))};
+    };
+    const Seen lowest = drawAt(0);
+    const Seen normal = drawAt(3);
+    const Seen highest = drawAt(5);
+
+    EXPECT_EQ(lowest.shadowMap, 0);
+    EXPECT_GT(normal.shadowMap, 0);
+    EXPECT_GT(highest.shadowMap, normal.shadowMap);
+    EXPECT_LT(normal.under, normal.open * 3 / 4) << "the ground under the hook is in shadow";
+    EXPECT_LT(highest.under, highest.open * 3 / 4);
+    EXPECT_GT(lowest.under, lowest.open * 9 / 10) << "no shadows at the lowest level";
 }
 
-// The truck-crane level while the scripted operator works the crane: the whole level is
-// drawn every frame and the frame times are printed for the performance notes.
-TEST_F(WindowSmokeTest, TruckCraneLevelFrameTimes) {
+// Every scene of the game draws without a GL error at the lowest, default and highest quality.
+TEST_F(WindowSmokeTest, EverySceneRendersWithoutGlErrors) {
     ProgramOptions options;
-    options.dataDir = std::filesystem::temp_directory_path() / "cranesim-level-frames";
+    options.dataDir = std::filesystem::temp_directory_path() / "cranesim-every-scene";
     std::filesystem::remove_all(options.dataDir);
     std::unique_ptr<eng::Engine> engine = createGame(options);
-    std::unique_ptr<Scenario> scenario = makeScenario("crane-delivery");
-    ASSERT_NE(scenario, nullptr);
-    const int index = engine->scenes().indexOf(scenario->scene());
-    ASSERT_GE(index, 0);
     WindowedSession session(*engine, *window, KeyRemap{}, false);
     eng::ScriptedInputSource script;
     session.useScriptedInput(script);
-    engine->setInputSource(&script);
-    engine->scenes().load(index);
-    window->setVsync(false);
-    ASSERT_TRUE(session.frame(1.f / 60.f));
-    const FrameTimes times =
-        measureFrames(session, 900, [&] { scenario->update(*engine, script); });
-    EXPECT_GE(times.fewestShapes, 60) << "the level's parts are drawn every frame";
-    printFrameTimes("truck-crane level under the crane-delivery operator", 900, times);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    for (int scene = 0; scene < engine->scenes().count(); ++scene) {
+        for (int level : {0, 3, 5}) {
+            engine->quality().setLevel(level);
+            engine->scenes().load(scene);
+            for (int frame = 0; frame < 3; ++frame) {
+                ASSERT_TRUE(session.frame(1.f / 60.f));
+                session.present();
+            }
+            EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR))
+                << engine->scenes().nameAt(scene) << " at quality " << level;
+        }
+    }
 }
 
 } // namespace

@@ -18,6 +18,10 @@ class Material {
     std::string name;
     Vec4 color{1.f}; // RGBA, 0 to 1
     Vec4 emissionColor{0.f}; // RGB glow added while "_EMISSION" is enabled
+    // A procedural pattern over the colour, laid in metres on the part's own faces.
+    enum class Surface { Plain, Asphalt, Dirt, Grass, PaintedMetal, WoodPlanks, Concrete };
+    Surface surface = Surface::Plain;
+    float shininess = 0.3f; // 0 matte to 1 polished: strength and tightness of highlights
 
     void enableKeyword(std::string_view keyword);
     void disableKeyword(std::string_view keyword);

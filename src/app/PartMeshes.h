@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/ShapeMesh.h"
+#include "platform/ui/Renderer.h"
+
+namespace app {
+
+// The mesh of a renderer shape in its unit box (see eng::Renderer::Shape). The capsule is
+// drawn from the cylinder and the sphere, so it has no mesh of its own (an empty one).
+ShapeMesh partMesh(eng::Renderer::Shape shape);
+
+} // namespace app

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace app {
+
+// What a graphics quality level draws: the sun's shadow map (texels a side, filter taps, and
+// the radius in metres around the view it covers; none at the lowest level), multisampling (samples
+// per pixel, 0 off, taken only where the driver offers it), distance haze (density per metre, 0
+// off) and the draw distance in metres. Level 0 is the cheapest; levels past the table take its
+// last row.
+struct RenderQuality {
+    int shadowMapSize = 1024; // 0: no shadows
+    int shadowTaps = 4; // 1 (bilinear) to 9: softer edges
+    float shadowRadius = 45.f;
+    int samples = 0;
+    float hazeDensity = 0.004f;
+    float drawDistance = 400.f;
+
+    static RenderQuality forLevel(int level);
+};
+
+} // namespace app

@@ -1,0 +1,207 @@
+#include "app/SceneShaders.h"
+
+namespace app::shaders {
+
+const char* const kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aTrim;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iEmission;
+layout(location = 9) in vec4 iSurface;
+layout(location = 10) in vec4 iParams;
+layout(location = 11) in ivec4 iLights;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+uniform float uNormalOffset;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vColor;
+out vec3 vPattern;
+out vec3 vLocalNormal;
+out vec4 vShadow;
+flat out float vAlpha;
+flat out vec3 vEmission;
+flat out vec4 vParams;
+flat out ivec4 vLights;
+flat out int vLightCount;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    mat3 linear = mat3(iModel);
+    vNormal = normalize(transpose(inverse(linear)) * aNormal);
+    vWorld = world.xyz;
+    vColor = mix(aTrim.rgb * aTrim.rgb, iColor.rgb, aTrim.a);
+    vPattern = aPosition * iSurface.xyz;
+    vLocalNormal = aNormal;
+    vShadow = uShadowMatrix * vec4(world.xyz + vNormal * uNormalOffset, 1.0);
+    vAlpha = iColor.a;
+    vEmission = iEmission.rgb;
+    vParams = vec4(iParams.xyz, aTrim.a);
+    vLights = iLights;
+    vLightCount = int(iParams.w + 0.5);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec3 vColor;
+in vec3 vPattern;
+in vec3 vLocalNormal;
+in vec4 vShadow;
+flat in float vAlpha;
+flat in vec3 vEmission;
+flat in vec4 vParams;
+flat in ivec4 vLights;
+flat in int vLightCount;
+uniform sampler2DArray uPatterns;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uFill;
+uniform vec4 uPointPositionRange[16];
+uniform vec3 uPointColor[16];
+uniform vec4 uSpotDirectionCos[16];
+uniform vec3 uEye;
+uniform vec3 uHazeColor;
+uniform float uHazeDensity;
+out vec4 fragColor;
+const float kTile[7] = float[7](1.0, 4.0, 6.0, 5.0, 2.0, 1.2, 3.0); // metres per pattern
+// Straight-line code: a software rasteriser runs both sides of a branch and pays for a loop it
+// never enters, so the variants (SHADOW_TAPS, CHEAP, POINT_LIGHTS) are compiled apart and the
+// map's border reads as lit.
+float sunShadow() {
+    vec3 p = vShadow.xyz;
+#if SHADOW_TAPS == 0
+    float lit = 1.0;
+#elif SHADOW_TAPS == 1
+    float lit = texture(uShadowMap, p);
+#elif SHADOW_TAPS == 4
+    float t = 0.75 * uShadowTexel;
+    float lit = 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-t, -t), p.z)) +
+                        texture(uShadowMap, vec3(p.xy + vec2(t, -t), p.z)) +
+                        texture(uShadowMap, vec3(p.xy + vec2(-t, t), p.z)) +
+                        texture(uShadowMap, vec3(p.xy + vec2(t, t), p.z)));
+#else
+    float lit = 0.0;
+    for (int x = -1; x <= 1; ++x) {
+        for (int y = -1; y <= 1; ++y) {
+            lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z));
+        }
+    }
+    lit /= 9.0;
+#endif
+    return mix(1.0, lit, vParams.z);
+}
+void main() {
+    vec3 n = normalize(vNormal);
+    n = gl_FrontFacing ? n : -n;
+    vec3 a = abs(vLocalNormal);
+    vec2 uv = a.y > max(a.x, a.z) ? vPattern.xz : (a.x > a.z ? vPattern.zy : vPattern.xy);
+    int layer = int(vParams.y + 0.5);
+    vec3 pattern = 2.0 * texture(uPatterns, vec3(uv / kTile[layer], layer)).rgb;
+    vec3 base = vColor * mix(vec3(1.0), pattern, vParams.w);
+    float shadow = sunShadow();
+    float facing = max(dot(n, -uSunDirection), 0.0);
+    vec3 light = mix(uGroundAmbient, uSkyAmbient, 0.5 + 0.5 * n.y) + uSunColor * facing * shadow;
+    light += uFill;
+#if POINT_LIGHTS
+    // The count is not a constant, so the loop is not unrolled into four masked bodies.
+    for (int i = 0; i < vLightCount; ++i) {
+        int index = vLights[i];
+        vec3 toLight = uPointPositionRange[index].xyz - vWorld;
+        float distance = length(toLight);
+        vec3 l = toLight / max(distance, 1e-4);
+        float fall = clamp(1.0 - distance / uPointPositionRange[index].w, 0.0, 1.0);
+        float gain = fall * fall * max(dot(n, l), 0.0);
+        vec4 spot = uSpotDirectionCos[index];
+        float cone = smoothstep(spot.w, mix(spot.w, 1.0, 0.3), dot(-l, spot.xyz));
+        gain *= spot.w > -1.5 ? cone : 1.0;
+        light += uPointColor[index] * gain;
+    }
+#endif
+    vec3 color = base * light + vEmission;
+    vec3 toEye = uEye - vWorld;
+    float eyeDistance = length(toEye);
+#if !CHEAP
+    vec3 v = toEye / max(eyeDistance, 1e-4);
+    float shine = vParams.x;
+    vec3 h = normalize(v - uSunDirection);
+    float power = mix(8.0, 160.0, shine);
+    float along = max(dot(n, h), 0.0);
+    float highlight = shine * along / (power - power * along + along); // Schlick's power
+    float edge = 1.0 - max(dot(n, v), 0.0);
+    edge *= edge;
+    float rim = edge * edge * 0.15;
+    color += uSunColor * highlight * shadow + uSkyAmbient * rim * (0.3 + shine);
+#endif
+    color = mix(uHazeColor, color, exp2(-uHazeDensity * eyeDistance));
+    fragColor = vec4(sqrt(clamp(color, 0.0, 1.0)), vAlpha); // gamma 2
+}
+)";
+
+const char* const kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 iModel;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * iModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+const char* const kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vNdc = vec2((gl_VertexID & 1) != 0 ? 3.0 : -1.0, (gl_VertexID & 2) != 0 ? 3.0 : -1.0);
+    gl_Position = vec4(vNdc, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uEye;
+uniform vec3 uZenith;
+uniform vec3 uHazeColor;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 direction = normalize(far.xyz / far.w - uEye);
+    float up = max(direction.y, 0.0);
+    vec3 color = mix(uHazeColor, uZenith, sqrt(up));
+    float toSun = max(dot(direction, -uSunDirection), 0.0);
+    float disc = toSun / (900.0 - 900.0 * toSun + toSun); // Schlick's power
+    float glow = toSun * toSun;
+    glow *= glow * glow;
+    color += uSunColor * (disc * 6.0 + glow * glow * 0.12);
+    fragColor = vec4(sqrt(clamp(color, 0.0, 1.0)), 1.0);
+}
+)";
+
+const char* const kFlatVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kFlatFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+} // namespace app::shaders
