@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
+#include <string_view>
 
 namespace app {
 
@@ -54,6 +57,40 @@ void centredText(ImDrawList& drawList, ImFont* font, float size, ImVec2 centre, 
     drawList.AddText(used, size, at, color, begin, end, width);
 }
 
+// Pictures the painter draws itself, by the image's picture name, filling the rectangle:
+// "star" a five-pointed star, "dial" a round face with a rim.
+bool drawShape(ImDrawList& drawList, std::string_view sprite, ImVec2 centre, float width,
+               float height, ImU32 color) {
+    const float radius = 0.5f * std::min(width, height);
+    if (sprite == "star") {
+        constexpr int kPoints = 5;
+        std::array<ImVec2, 2 * kPoints> rim;
+        for (int i = 0; i < 2 * kPoints; ++i) {
+            const float r = i % 2 == 0 ? radius : 0.42f * radius;
+            const float angle =
+                std::numbers::pi_v<float> * (static_cast<float>(i) / kPoints - 0.5f);
+            rim[static_cast<std::size_t>(i)] =
+                ImVec2(centre.x + r * std::cos(angle), centre.y + r * std::sin(angle));
+        }
+        // A fan of triangles from the centre (the star is not convex), without the
+        // anti-aliased fringe that would show each triangle's seam.
+        const ImDrawListFlags flags = drawList.Flags;
+        drawList.Flags &= ~ImDrawListFlags_AntiAliasedFill;
+        for (std::size_t i = 0; i < rim.size(); ++i) {
+            drawList.AddTriangleFilled(centre, rim[i], rim[(i + 1) % rim.size()], color);
+        }
+        drawList.Flags = flags;
+        return true;
+    }
+    if (sprite == "dial") {
+        drawList.AddCircleFilled(centre, radius, color, 48);
+        drawList.AddCircle(centre, radius - 1.f, IM_COL32(220, 220, 225, 200), 48,
+                           std::max(2.f, 0.03f * radius));
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void WidgetPainter::draw(eng::Engine& engine, const CanvasMapping& canvas, ImDrawList& drawList) {
@@ -87,7 +124,9 @@ void WidgetPainter::drawObject(eng::GameObject& object, const CanvasMapping& can
     const float height = std::max(std::abs(c[1].y - c[0].y), 1.f);
     const float scale = canvas.scale();
 
-    if (showImage) {
+    const bool drewShape = showImage && drawShape(drawList, image->sprite, centre, width, height,
+                                                  packColor(image->color));
+    if (showImage && !drewShape) {
         const float fill = std::clamp(image->fillAmount, 0.f, 1.f);
         const std::array<ImVec2, 4> filled{c[0], c[1], lerp(c[1], c[2], fill),
                                            lerp(c[0], c[3], fill)};
@@ -97,7 +136,7 @@ void WidgetPainter::drawObject(eng::GameObject& object, const CanvasMapping& can
             const eng::Vec4 ink = (image->color.r + image->color.g + image->color.b) > 1.6f
                                       ? eng::Vec4(0.f, 0.f, 0.f, 0.75f * image->color.a)
                                       : eng::Vec4(1.f, 1.f, 1.f, 0.75f * image->color.a);
-            const float size = std::clamp(0.28f * height, 9.f, 18.f * scale);
+            const float size = std::clamp(0.55f * height, 9.f, 18.f * scale);
             centredText(drawList, font_, size, centre, width, packColor(ink), image->sprite.data(),
                         image->sprite.data() + image->sprite.size());
         }
@@ -108,7 +147,10 @@ void WidgetPainter::drawObject(eng::GameObject& object, const CanvasMapping& can
         if (!button->interactable) {
             quad(drawList, c, packColor({0.5f, 0.5f, 0.5f, 0.35f}));
         } else if (button->isHeld()) {
-            quad(drawList, c, packColor({0.f, 0.f, 0.f, 0.3f}));
+            // Pressed: lit from inside and outlined, so a held motion is plain to see.
+            quad(drawList, c, packColor({0.25f, 0.55f, 0.95f, 0.45f}));
+            drawList.AddPolyline(c.data(), 4, packColor({0.55f, 0.8f, 1.f, 1.f}),
+                                 ImDrawFlags_Closed, std::max(2.f, 2.f * scale));
         }
     }
     if (slider != nullptr && slider->isActiveAndEnabled()) {

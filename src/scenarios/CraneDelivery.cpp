@@ -94,8 +94,7 @@ void CraneDelivery::addSetUp() {
         return loop != nullptr && loop->isPlaying() ? StepStatus::Done : StepStatus::Running;
     });
     steps_.add("switch crane mode on", 3.f, [this](StepFrame& f) {
-        const eng::GameObject* gear = seen(f.engine, "GearText");
-        if (gear != nullptr && gear->getComponent<eng::Text>()->text == "D") {
+        if (seen(f.engine, "CranePad") != nullptr) { // the pad shows in crane mode only
             return StepStatus::Done;
         }
         if (f.stepFrames % kRetapFrames == 0) {

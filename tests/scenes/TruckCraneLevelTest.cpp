@@ -25,7 +25,7 @@ namespace {
 
 using eng::Vec3;
 
-TEST(TruckCraneLevelTest, Runs300FramesThroughBothEnginesWithoutALogLine) {
+TEST(TruckCraneLevelTest, Runs300FramesThroughBothEnginesWithoutAnErrorLine) {
     // Missing references, sounds without clips, bad physics settings and bad line indices all
     // log a line; the engine switch reaches most references once an engine runs.
     using K = eng::KeyCode;
@@ -42,18 +42,22 @@ TEST(TruckCraneLevelTest, Runs300FramesThroughBothEnginesWithoutALogLine) {
     level.release(K::UpArrow);
     level.tap(K::T);
     level.run(10);
+    level.click("Trailer2Button"); // shown while the truck runs
+    level.run(10);
     level.click("StartTruckButton");
+    level.run(1); // the crane's engine button shows once the truck's engine is off
     level.click("StartCraneButton");
     level.run(40);
     for (K key : {K::M, K::C, K::C, K::K, K::H}) {
         level.tap(key);
         level.run(10);
     }
-    level.click("Trailer2Button");
-    level.run(50);
+    level.run(39);
     EXPECT_EQ(level.engine.time().frameCount(), 300);
     for (const std::string& line : level.log.lines()) {
-        ADD_FAILURE() << "logged: " << line;
+        if (line != "acti") { // showing trailer 2 says so
+            ADD_FAILURE() << "logged: " << line;
+        }
     }
 }
 
@@ -107,13 +111,17 @@ TEST(TruckCraneLevelTest, StartsWithBothEnginesOffAndTheCranePanelHidden) {
     EXPECT_FALSE(level.component<eng::Camera>("CabinCamera").enabled());
     EXPECT_EQ(level.engine.find("Trailer2"), nullptr) << "trailer 2 is hidden";
     EXPECT_FALSE(level.component<eng::BoxCollider>("FrontBumper").enabled());
-    for (const char* text : {"SlewText", "ExtensionText", "LuffText"}) {
-        SCOPED_TRACE(text);
-        const auto& widget = level.component<eng::Text>(text);
-        EXPECT_EQ(widget.text, "0") << "the hook key stows only while all three read 0";
-        EXPECT_FALSE(widget.enabled());
+    const auto& panel = level.component<game::InfoPanelCrane>("CranePanel");
+    for (const eng::Text* widget :
+         {panel.textRotation.get(), panel.textPosition1.get(), panel.textPosition2.get()}) {
+        ASSERT_NE(widget, nullptr);
+        SCOPED_TRACE(widget->object().name());
+        EXPECT_EQ(widget->text, "0") << "the hook key stows only while all three read 0";
+        EXPECT_FALSE(widget->enabled());
     }
-    EXPECT_TRUE(level.component<game::InfoPanelCrane>("CranePanel").OnOffHoohIndicator_Bool);
+    EXPECT_TRUE(panel.OnOffHoohIndicator_Bool);
+    EXPECT_EQ(level.engine.find("CraneReadout"), nullptr) << "readouts show in crane mode only";
+    EXPECT_EQ(level.engine.find("CranePad"), nullptr) << "the pad shows in crane mode only";
 }
 
 TEST(TruckCraneLevelTest, CraneEngineButtonShowsThePanelAndStartsTheEngineLoop) {
@@ -121,8 +129,9 @@ TEST(TruckCraneLevelTest, CraneEngineButtonShowsThePanelAndStartsTheEngineLoop) 
     level.run(2);
     level.click("StartCraneButton");
     level.run(1);
-    EXPECT_TRUE(level.component<eng::Image>("PanelBackground").enabled());
-    EXPECT_TRUE(level.component<eng::Text>("GearText").enabled());
+    const auto& panel = level.component<game::InfoPanelCrane>("CranePanel");
+    EXPECT_TRUE(panel.panelCraneIm->enabled());
+    EXPECT_TRUE(panel.textStartCrane->enabled());
     EXPECT_TRUE(level.component<game::CarControllerCrane>("CraneTruck").enabled());
     const auto& loop = level.component<eng::AudioSource>("CraneEngineSound");
     EXPECT_FALSE(loop.isPlaying());

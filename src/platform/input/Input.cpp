@@ -55,6 +55,8 @@ void Input::beginFrame(InputSource* source, float unscaledDeltaTime) {
         source->read(next);
     }
     current_ = next;
+    current_.held |= virtualHeld_ | virtualTapped_;
+    virtualTapped_.reset();
     down_ = current_.held & ~previous;
     up_ = previous & ~current_.held;
 
@@ -64,6 +66,17 @@ void Input::beginFrame(InputSource* source, float unscaledDeltaTime) {
             held(KeyCode::RightArrow) || held(KeyCode::D), dt);
     advance(vertical_, held(KeyCode::DownArrow) || held(KeyCode::S),
             held(KeyCode::UpArrow) || held(KeyCode::W), dt);
+}
+
+void Input::setVirtualKey(KeyCode code, bool held) {
+    if (!pollable(code)) {
+        return;
+    }
+    const auto bit = static_cast<std::size_t>(code);
+    virtualHeld_.set(bit, held);
+    if (held) {
+        virtualTapped_.set(bit);
+    }
 }
 
 bool Input::getKey(KeyCode code) const {

@@ -61,6 +61,12 @@ class Input {
     void setVirtualAxis(std::string_view name, float value);
     void clearVirtualAxis(std::string_view name);
 
+    // On-screen controls that stand for a key: while set, `code` reads as held, as if the
+    // device held it. A key set and cleared again before the next frame still reads as held
+    // for that one frame, so a tap shorter than a frame is seen. None and out-of-range codes
+    // are ignored.
+    void setVirtualKey(KeyCode code, bool held);
+
     // Pointer position in pixels (origin bottom-left) and its motion this frame.
     Vec2 mousePosition() const { return current_.mousePosition; }
     Vec2 mouseDelta() const { return current_.mouseDelta; }
@@ -101,6 +107,8 @@ class Input {
     InputSnapshot current_;
     std::bitset<kKeyCodeCount> down_;
     std::bitset<kKeyCodeCount> up_;
+    std::bitset<kKeyCodeCount> virtualHeld_;
+    std::bitset<kKeyCodeCount> virtualTapped_; // set since the last frame
     KeyAxis horizontal_;
     KeyAxis vertical_;
     std::array<VirtualAxis, kMaxVirtualAxes> virtualAxes_{};

@@ -229,4 +229,51 @@ std::span<const KeyCode> allKeyCodes() {
     return kCodes;
 }
 
+std::string displayKeyName(KeyCode code) {
+    const int value = static_cast<int>(code);
+    if (value > static_cast<int>(KeyCode::Space) && value < 127) {
+        return std::string(1, static_cast<char>(std::toupper(value)));
+    }
+    struct Spoken {
+        KeyCode code;
+        std::string_view words;
+    };
+    static constexpr Spoken kSpoken[] = {
+        {KeyCode::None, "not set"},
+        {KeyCode::Return, "Enter"},
+        {KeyCode::Escape, "Esc"},
+        {KeyCode::UpArrow, "Up arrow"},
+        {KeyCode::DownArrow, "Down arrow"},
+        {KeyCode::LeftArrow, "Left arrow"},
+        {KeyCode::RightArrow, "Right arrow"},
+        {KeyCode::Mouse0, "Left mouse button"},
+        {KeyCode::Mouse1, "Right mouse button"},
+        {KeyCode::Mouse2, "Middle mouse button"},
+    };
+    for (const Spoken& spoken : kSpoken) {
+        if (spoken.code == code) {
+            return std::string(spoken.words);
+        }
+    }
+    const std::string_view name = keyName(code);
+    std::string words;
+    std::string_view rest = name;
+    if (rest.starts_with("Joystick")) {
+        words = "Gamepad";
+        rest.remove_prefix(8);
+    }
+    // "PageUp" -> "Page Up", "Keypad5" -> "Keypad 5", "LeftAlt" -> "Left Alt".
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const char c = rest[i];
+        const bool startsWord = std::isupper(static_cast<unsigned char>(c)) ||
+                                (std::isdigit(static_cast<unsigned char>(c)) && i > 0 &&
+                                 std::islower(static_cast<unsigned char>(rest[i - 1])));
+        if (startsWord && !words.empty()) {
+            words += ' ';
+        }
+        words += c;
+    }
+    return words;
+}
+
 } // namespace eng

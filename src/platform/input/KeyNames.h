@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace eng {
@@ -16,6 +17,11 @@ std::string_view keyName(KeyCode code);
 // not matter. Accepts the enumerator names and single printable characters that stand for
 // their own key ("a" -> A, "1" -> Alpha1, "," -> Comma). Anything else gives nullopt.
 std::optional<KeyCode> parseKeyName(std::string_view text);
+
+// The name a player reads on screen: the character for printable keys ("A", "1", "="),
+// words for the others ("Space", "Up arrow", "Page Up", "Left Alt", "Keypad 5",
+// "Left mouse button", "Gamepad Button 3"); "not set" for None.
+std::string displayKeyName(KeyCode code);
 
 // Every named key code, None included, in ascending order.
 std::span<const KeyCode> allKeyCodes();

@@ -71,7 +71,7 @@ eng::GameObject& buildSuccessPanel(eng::Engine& engine, game::win& result) {
     for (int star = 1; star <= result.starsCount; ++star) {
         const float x = 640.f + 90.f * (static_cast<float>(star) - 0.5f * (result.starsCount + 1));
         canvas::image(engine, "LevelSuccessStar" + std::to_string(star), at, Vec2(x, 450.f),
-                      Vec2(70.f), Vec4(1.f, 0.8f, 0.15f, 1.f))
+                      Vec2(70.f), Vec4(1.f, 0.8f, 0.15f, 1.f), "star")
             .raycastTarget = false;
     }
     canvas::button(engine, names::kClaimButton, at, Vec2(640.f, 350.f), Vec2(360.f, 64.f),
@@ -108,7 +108,7 @@ void addResultScreen(eng::Engine& engine, const TruckCraneLayout& layout) {
 
 void addMenuButton(eng::Engine& engine) {
     canvas::button(
-        engine, names::kMenuButton, nullptr, Vec2(395.f, 690.f), Vec2(100.f, 40.f), "Menu",
+        engine, names::kMenuButton, nullptr, Vec2(1190.f, 690.f), Vec2(160.f, 40.f), "Menu",
         [&engine] { engine.scenes().load(scene_names::kMenu); }, Vec4(0.3f, 0.3f, 0.35f, 0.9f));
 }
 

@@ -57,7 +57,7 @@ void buildLevelCard(eng::Engine& engine, const eng::LevelManager& levels, const 
         const float x = 70.f * static_cast<float>(star - 2);
         canvas::image(engine, level_select::starName(level, star), at, centre + Vec2(x, -90.f),
                       Vec2(54.f, 54.f),
-                      earned ? level_select::kEarnedStar : level_select::kOpenStar)
+                      earned ? level_select::kEarnedStar : level_select::kOpenStar, "star")
             .raycastTarget = false;
     }
 }
@@ -69,6 +69,10 @@ void buildLevelSelectScene(eng::Engine& engine) {
 
     eng::GameObject& eye = engine.createObject("LevelSelectCamera");
     eye.addComponent<eng::Camera>().backgroundColor = Vec4(0.12f, 0.16f, 0.22f, 1.f);
+    // A backdrop over the whole canvas, so no ground line of the 3D view shows behind the cards.
+    canvas::image(engine, "Backdrop", nullptr, Vec2(canvas::kWidth, canvas::kHeight) * 0.5f,
+                  Vec2(canvas::kWidth, canvas::kHeight), Vec4(0.12f, 0.16f, 0.22f, 1.f))
+        .raycastTarget = false;
     canvas::text(engine, "Title", nullptr, Vec2(640.f, 640.f), Vec2(800.f, 80.f), "Crane levels",
                  44, Vec4(1.f, 0.85f, 0.3f, 1.f));
 

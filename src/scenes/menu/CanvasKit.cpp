@@ -28,9 +28,10 @@ eng::GameObject& group(eng::Engine& engine, std::string_view name, eng::Node* pa
 }
 
 eng::Image& image(eng::Engine& engine, std::string_view name, eng::Node* parent, eng::Vec2 centre,
-                  eng::Vec2 size, eng::Vec4 color) {
+                  eng::Vec2 size, eng::Vec4 color, std::string_view sprite) {
     auto& picture = widget(engine, name, parent, centre, size).addComponent<eng::Image>();
     picture.color = color;
+    picture.sprite = std::string(sprite);
     return picture;
 }
 

@@ -29,9 +29,9 @@ inline constexpr float kHeight = 720.f;
 // A plain object (no rectangle) grouping widgets; hiding it hides them all.
 eng::GameObject& group(eng::Engine& engine, std::string_view name, eng::Node* parent = nullptr);
 
-// A rectangle of `color` (an eng::Image without a picture).
+// A rectangle of `color`, or the picture named `sprite` in that colour.
 eng::Image& image(eng::Engine& engine, std::string_view name, eng::Node* parent, eng::Vec2 centre,
-                  eng::Vec2 size, eng::Vec4 color);
+                  eng::Vec2 size, eng::Vec4 color, std::string_view sprite = {});
 
 // A text centred in its rectangle; it does not catch the pointer.
 eng::Text& text(eng::Engine& engine, std::string_view name, eng::Node* parent, eng::Vec2 centre,

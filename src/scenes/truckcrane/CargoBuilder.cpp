@@ -4,11 +4,14 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Image.h"
 #include "scenes/SceneKit.h"
+#include "scenes/hud/CargoButtonFollower.h"
+#include "scenes/hud/KeyButton.h"
 #include "scenes/truckcrane/ButtonBindings.h"
 #include "scenes/truckcrane/LevelParts.h"
 #include "scenes/truckcrane/TruckCraneBuilders.h"
 #include "scenes/truckcrane/Widgets.h"
 
+#include <cctype>
 #include <string>
 
 namespace scenes {
@@ -23,7 +26,7 @@ constexpr float kReachAbove = 0.8f; // m
 constexpr float kCrateDrag = 0.3f; // 1/s: air and sway damping of a hanging crate
 constexpr float kCrateAngularDrag = 0.5f;
 
-void buildCrate(LevelParts& parts, const TruckCraneLayout::CargoPlacement& place, int index) {
+void buildCrate(LevelParts& parts, const TruckCraneLayout::CargoPlacement& place) {
     eng::Engine& engine = parts.engine;
     const Vec3 size = place.size;
     eng::GameObject& crate = box(engine, place.name, nullptr, Vec3(0.f), size, parts.looks.crate);
@@ -52,26 +55,51 @@ void buildCrate(LevelParts& parts, const TruckCraneLayout::CargoPlacement& place
     props.pointCargo4 = &node(engine, place.name + "Sling4", &crate.node(), {-x, y, z}).node();
     props.matLineRen = parts.looks.sling;
 
-    // The attach button shows while the hook is in reach; release buttons are always there.
-    eng::Button& attach =
-        widgets::button(engine, "Attach" + place.name + "Button", *parts.cargoButtons,
-                        {640.f, 150.f}, {150.f, 48.f}, "Attach " + place.name);
-    bindClick(attach, props, &game::Props::bagla);
+    // The attach button shows while the hook is in reach (the crate shows it), the release
+    // button while the crate hangs; both follow the crate on screen.
+    const std::string words = playerName(place.name);
+    KeyButton& attach =
+        widgets::keyButton(engine, "Attach" + place.name + "Button", *parts.cargoButtons,
+                           {640.f, 150.f}, {190.f, 44.f}, "Attach " + words);
+    attach.keys = parts.keys;
+    attach.bindings = {&game::KeyController::cargoCapture, nullptr};
+    bindClick(*attach.button, props, &game::Props::bagla);
     attach.object().setActive(false);
     props.butonac = &attach.object();
-    eng::Button& release = widgets::button(
-        engine, "Release" + place.name + "Button", *parts.cargoButtons,
-        {460.f + 130.f * static_cast<float>(index), 40.f}, {124.f, 36.f}, "Release " + place.name);
-    bindClick(release, props, &game::Props::kes);
+    KeyButton& release =
+        widgets::keyButton(engine, "Release" + place.name + "Button", *parts.cargoButtons,
+                           {640.f, 150.f}, {190.f, 44.f}, "Release " + words);
+    release.keys = parts.keys;
+    release.bindings = {&game::KeyController::cargoCapture, nullptr};
+    bindClick(*release.button, props, &game::Props::kes);
+    release.object().setActive(false);
+    auto& follower = crate.addComponent<CargoButtonFollower>();
+    follower.props = &props;
+    follower.attach = &attach.object();
+    follower.release = &release.object();
     parts.cargo.push_back(&props);
 }
 
 } // namespace
 
+std::string playerName(std::string_view objectName) {
+    // "Crate1" -> "crate 1", "DeliveryZone" -> "delivery zone"
+    std::string words;
+    for (const char c : objectName) {
+        const auto code = static_cast<unsigned char>(c);
+        const bool digitAfterWord = std::isdigit(code) && !words.empty() &&
+                                    !std::isdigit(static_cast<unsigned char>(words.back()));
+        if (digitAfterWord || (std::isupper(code) && !words.empty())) {
+            words += ' ';
+        }
+        words += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return words;
+}
+
 void buildCargo(LevelParts& parts) {
-    int index = 0;
     for (const auto& place : parts.layout.cargo) {
-        buildCrate(parts, place, index++);
+        buildCrate(parts, place);
     }
 }
 

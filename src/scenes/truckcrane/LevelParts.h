@@ -15,6 +15,7 @@ class Image;
 class Light;
 class Node;
 class RigidBody;
+class Text;
 } // namespace eng
 
 namespace game {
@@ -98,6 +99,22 @@ struct LevelParts {
     eng::Node* hookSlingPoint = nullptr;
 
     std::vector<game::Props*> cargo;
+
+    // What the HUD shows or hides by mode (see CraneHudMode), and its texts.
+    struct Hud {
+        eng::GameObject* truckEngineButton = nullptr;
+        eng::GameObject* craneEngineButton = nullptr;
+        eng::GameObject* drivingRow = nullptr;
+        eng::GameObject* craneModeButton = nullptr;
+        eng::GameObject* secondTrailerButton = nullptr;
+        eng::GameObject* cranePad = nullptr;
+        eng::GameObject* hookReleaseButton = nullptr;
+        eng::GameObject* hookStowButton = nullptr;
+        eng::GameObject* speedGauge = nullptr;
+        eng::GameObject* readout = nullptr;
+        eng::Text* readoutText = nullptr;
+        eng::Text* hint = nullptr;
+    } hud;
 };
 
 } // namespace scenes

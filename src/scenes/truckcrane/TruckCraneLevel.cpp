@@ -37,6 +37,7 @@ void buildTruckCraneLevel(eng::Engine& engine, const TruckCraneLayout& layout) {
     buildControls(parts);
     buildCargo(parts);
     buildZones(parts);
+    buildHud(parts);
     wireEngineSwitch(parts);
     addSpectatorView(engine, {parts.truckController, parts.craneDrive});
 }

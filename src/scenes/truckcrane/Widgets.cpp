@@ -4,6 +4,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectNode.h"
 #include "platform/ui/Text.h"
+#include "scenes/hud/KeyButton.h"
 
 #include <string>
 
@@ -45,8 +46,18 @@ eng::Button& button(eng::Engine& engine, std::string_view name, eng::GameObject&
     eng::GameObject& made = rect(engine, name, parent, centre, size);
     made.addComponent<eng::Image>().color = eng::Vec4(0.15f, 0.18f, 0.22f, 0.85f);
     auto& pressable = made.addComponent<eng::Button>();
-    text(engine, std::string(name) + "Label", made, centre, size, label, 14);
+    text(engine, std::string(name) + "Label", made, centre, size, label, 16);
     return pressable;
+}
+
+KeyButton& keyButton(eng::Engine& engine, std::string_view name, eng::GameObject& parent,
+                     eng::Vec2 centre, eng::Vec2 size, std::string_view action) {
+    eng::Button& made = button(engine, name, parent, centre, size, action);
+    auto& keyed = made.object().addComponent<KeyButton>();
+    keyed.button = &made;
+    keyed.label = made.object().node().child(0)->object().getComponent<eng::Text>();
+    keyed.action = std::string(action);
+    return keyed;
 }
 
 } // namespace scenes::widgets

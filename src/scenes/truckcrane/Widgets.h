@@ -4,6 +4,10 @@
 
 #include <string_view>
 
+namespace scenes {
+class KeyButton;
+} // namespace scenes
+
 namespace eng {
 class Button;
 class Image;
@@ -36,5 +40,10 @@ eng::Text& text(eng::Engine& engine, std::string_view name, eng::GameObject& par
 // A plain button with a label; bind its hooks (onClick, or onPress and onRelease) afterwards.
 eng::Button& button(eng::Engine& engine, std::string_view name, eng::GameObject& parent,
                     eng::Vec2 centre, eng::Vec2 size, std::string_view label);
+
+// A button whose label carries the key that works it (see KeyButton); set the key source
+// (a shortcut, or record bindings) on the returned component.
+KeyButton& keyButton(eng::Engine& engine, std::string_view name, eng::GameObject& parent,
+                     eng::Vec2 centre, eng::Vec2 size, std::string_view action);
 
 } // namespace scenes::widgets

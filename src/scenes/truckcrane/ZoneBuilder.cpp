@@ -1,11 +1,18 @@
 #include "game/kargosistem.h"
 #include "game/kargosistem1.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/ui/Material.h"
+#include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
+#include "scenes/hud/ZoneLoadIndicator.h"
 #include "scenes/truckcrane/LevelParts.h"
 #include "scenes/truckcrane/TruckCraneBuilders.h"
 #include "scenes/truckcrane/Widgets.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace scenes {
 
@@ -29,10 +36,29 @@ eng::GameObject& finishPanel(LevelParts& parts, const std::string& name, const c
 void buildZone(LevelParts& parts, const TruckCraneLayout::ZonePlacement& place) {
     eng::Engine& engine = parts.engine;
     eng::GameObject& zone = node(engine, place.name, nullptr, place.center);
-    boxCollider(zone, place.size, Vec3(0.f, kTriggerLift + place.size.y / 2.f, 0.f), true);
+    eng::BoxCollider& trigger =
+        boxCollider(zone, place.size, Vec3(0.f, kTriggerLift + place.size.y / 2.f, 0.f), true);
+    // Each zone's marking has a material of its own: its colour says whether a load counts.
+    auto marking = std::make_shared<eng::Material>(
+        *(place.kind == Kind::Kargo ? parts.looks.kargoZone : parts.looks.cargoZone));
     box(engine, place.name + "Marking", &zone.node(), {0.f, 0.02f, 0.f},
-        {place.size.x, 0.04f, place.size.z},
-        place.kind == Kind::Kargo ? parts.looks.kargoZone : parts.looks.cargoZone);
+        {place.size.x, 0.04f, place.size.z}, marking);
+
+    auto& indicator = zone.addComponent<ZoneLoadIndicator>();
+    indicator.footprint = {place.size.x, place.size.z};
+    indicator.countedTags =
+        place.kind == Kind::Kargo
+            ? std::vector<std::string>{"gorevtamam", "kargo", "kargoyoket", "gorevli", "kargo2"}
+            : std::vector<std::string>{"Cargo", "kargo2"};
+    indicator.trigger = &trigger;
+    indicator.marking = marking;
+    indicator.hint = parts.hud.hint;
+    indicator.zoneWords = playerName(place.name);
+    for (const auto& crate : parts.layout.cargo) {
+        indicator.cargo.push_back(
+            {engine.find(crate.name) ? &engine.find(crate.name)->node() : nullptr, crate.tag,
+             playerName(crate.name), 0.5f * std::max(crate.size.x, crate.size.z)});
+    }
 
     if (place.kind == Kind::Kargo) {
         auto& counter = zone.addComponent<game::kargosistem>();

@@ -41,6 +41,27 @@ TEST(KeyNames, NumberingAndNamesOfRangeEnds) {
     EXPECT_EQ(keyName(static_cast<KeyCode>(200)), "None") << "unnamed value";
 }
 
+TEST(KeyNames, DisplayNamesAreWhatAPlayerReadsOnTheKeyboard) {
+    const std::pair<KeyCode, const char*> cases[] = {
+        {KeyCode::A, "A"}, // letters in capitals, not the code's lower case
+        {KeyCode::Alpha1, "1"}, // digits as digits, not "Alpha1"
+        {KeyCode::Equals, "="}, // punctuation as its character
+        {KeyCode::Minus, "-"},
+        {KeyCode::Space, "Space"},
+        {KeyCode::PageUp, "Page Up"}, // camel case split into words
+        {KeyCode::LeftAlt, "Left Alt"},
+        {KeyCode::Keypad5, "Keypad 5"},
+        {KeyCode::UpArrow, "Up arrow"},
+        {KeyCode::Mouse1, "Right mouse button"},
+        {KeyCode::JoystickButton3, "Gamepad Button 3"},
+        {KeyCode::F11, "F11"}, // digits after a letter stay with it
+        {KeyCode::None, "not set"},
+    };
+    for (const auto& [code, words] : cases) {
+        EXPECT_EQ(displayKeyName(code), words) << keyName(code);
+    }
+}
+
 TEST(KeyNames, ParseAcceptsRemapFileSpellings) {
     struct Case {
         const char* text;

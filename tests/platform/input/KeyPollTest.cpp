@@ -116,5 +116,39 @@ TEST_F(KeyPollTest, CursorStateIsStored) {
     EXPECT_FALSE(input.cursorVisible());
 }
 
+TEST_F(KeyPollTest, VirtualKeyReadsAsHeldAndATapShorterThanAFrameIsSeenOnce) {
+    input.setVirtualKey(KeyCode::L, true);
+    frame();
+    expectPolls(input, KeyCode::L, {true, true, false});
+    frame();
+    expectPolls(input, KeyCode::L, {true, false, false});
+    input.setVirtualKey(KeyCode::L, false);
+    frame();
+    expectPolls(input, KeyCode::L, {false, false, true});
+
+    input.setVirtualKey(KeyCode::H, true);
+    input.setVirtualKey(KeyCode::H, false);
+    frame();
+    expectPolls(input, KeyCode::H, {true, true, false});
+    frame();
+    expectPolls(input, KeyCode::H, {false, false, true});
+
+    input.setVirtualKey(KeyCode::None, true);
+    frame();
+    EXPECT_FALSE(input.getKey(KeyCode::None));
+}
+
+TEST_F(KeyPollTest, VirtualKeyAndDeviceKeyHeldTogetherReleaseOnlyWhenBothLetGo) {
+    source.press(KeyCode::R);
+    input.setVirtualKey(KeyCode::R, true);
+    frame();
+    source.release(KeyCode::R);
+    frame();
+    expectPolls(input, KeyCode::R, {true, false, false});
+    input.setVirtualKey(KeyCode::R, false);
+    frame();
+    expectPolls(input, KeyCode::R, {false, false, true});
+}
+
 } // namespace
 } // namespace eng::test

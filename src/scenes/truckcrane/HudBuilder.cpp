@@ -1,0 +1,124 @@
+#include "crane/CraneController.h"
+#include "crane/ONOFFTruckCrane.h"
+#include "crane/Props.h"
+#include "game/kargosistem.h"
+#include "game/kargosistem1.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/AudioClip.h"
+#include "platform/ui/AudioSource.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/hud/CraneHudMode.h"
+#include "scenes/hud/CraneReadout.h"
+#include "scenes/hud/DeliveryObjective.h"
+#include "scenes/hud/KeyButton.h"
+#include "scenes/truckcrane/ButtonBindings.h"
+#include "scenes/truckcrane/LevelParts.h"
+#include "scenes/truckcrane/TruckCraneBuilders.h"
+#include "scenes/truckcrane/Widgets.h"
+#include "vehicles/CarControllerCrane.h"
+#include "vehicles/CarControllerTruck.h"
+#include "vehicles/KeyController.h"
+
+#include <algorithm>
+
+namespace scenes {
+
+namespace {
+
+using eng::Vec2;
+using eng::Vec4;
+using Mode = CraneHudMode;
+
+const Vec4 kStrip{0.04f, 0.05f, 0.08f, 0.7f};
+
+// The level's target: the largest any zone counts to.
+int deliveryTarget(const TruckCraneLayout& layout) {
+    int target = 0;
+    for (const auto& zone : layout.zones) {
+        target = std::max(target, zone.target);
+    }
+    return target;
+}
+
+// The goal along the top edge and the delivery message below it.
+void buildObjective(LevelParts& parts, eng::GameObject& hud) {
+    eng::Engine& engine = parts.engine;
+    widgets::image(engine, "GoalStrip", hud, {640.f, 692.f}, {640.f, 40.f}, kStrip).raycastTarget =
+        false;
+    auto& objective = hud.addComponent<DeliveryObjective>();
+    objective.goal = &widgets::text(engine, "GoalText", hud, {640.f, 692.f}, {630.f, 36.f}, "", 22,
+                                    {1.f, 0.92f, 0.5f, 1.f});
+    objective.message = &widgets::text(engine, "DeliveredText", hud, {640.f, 606.f}, {600.f, 44.f},
+                                       "", 30, {0.45f, 1.f, 0.5f, 1.f});
+    objective.target = deliveryTarget(parts.layout);
+    auto& sound = hud.addComponent<eng::AudioSource>();
+    objective.sound = &sound;
+    auto chime = std::make_shared<eng::AudioClip>();
+    chime->name = "delivered";
+    objective.deliveredClip = chime;
+}
+
+// The crane's readings, in the top-left corner under the engine buttons while crane mode is on.
+void buildReadout(LevelParts& parts, eng::GameObject& hud) {
+    eng::Engine& engine = parts.engine;
+    eng::GameObject& panel = engine.createObject("CraneReadout", &hud.node());
+    widgets::image(engine, "CraneReadoutBack", panel, {115.f, 440.f}, {210.f, 196.f}, kStrip)
+        .raycastTarget = false;
+    eng::Text& text =
+        widgets::text(engine, "CraneReadoutText", panel, {115.f, 440.f}, {196.f, 190.f}, "", 16);
+    auto& readout = panel.addComponent<CraneReadout>();
+    readout.crane = parts.crane;
+    readout.boomPivot = parts.crane->arrow0;
+    readout.boomHead = parts.boomHead != nullptr ? &parts.boomHead->node() : nullptr;
+    readout.hook = parts.hook != nullptr ? &parts.hook->node() : nullptr;
+    readout.text = &text;
+    for (game::Props* crate : parts.cargo) {
+        readout.cargo.push_back({crate, playerName(crate->object().name())});
+    }
+    parts.hud.readout = &panel;
+    parts.hud.readoutText = &text;
+}
+
+// The camera switch and the pause button in the top-right corner.
+void buildCornerButtons(LevelParts& parts, eng::GameObject& hud) {
+    eng::Engine& engine = parts.engine;
+    KeyButton& camera =
+        widgets::keyButton(engine, "CameraButton", hud, {1190.f, 640.f}, {160.f, 40.f}, "Camera");
+    camera.keys = parts.keys;
+    camera.bindings = {&game::KeyController::cameraCraneA_B, nullptr};
+    bindKeys(*camera.button, *parts.keys, std::array{&game::KeyController::cameraCraneA_B});
+}
+
+void buildModeSwitch(LevelParts& parts, eng::GameObject& hud) {
+    auto& mode = hud.addComponent<CraneHudMode>();
+    mode.engineSwitch = parts.engineSwitch;
+    mode.crane = parts.crane;
+    mode.truck = parts.truckController;
+    mode.craneVehicle = parts.craneDrive;
+    const auto& h = parts.hud;
+    mode.entries = {
+        {h.truckEngineButton, 0, Mode::CraneVehicleRuns},
+        {h.craneEngineButton, 0, Mode::TruckRuns},
+        {h.drivingRow, 0, Mode::NoEngine | Mode::CraneMode},
+        {h.speedGauge, 0, Mode::NoEngine | Mode::CraneMode},
+        {h.secondTrailerButton, Mode::TruckRuns, 0},
+        {h.craneModeButton, Mode::CraneVehicleRuns | Mode::HookStowed, 0},
+        {h.cranePad, Mode::CraneMode, 0},
+        {h.readout, Mode::CraneMode, 0},
+        {h.hookReleaseButton, Mode::HookStowed, 0},
+        {h.hookStowButton, 0, Mode::HookStowed},
+    };
+}
+
+} // namespace
+
+void buildHud(LevelParts& parts) {
+    eng::GameObject& hud = widgets::group(parts.engine, "Hud");
+    buildObjective(parts, hud);
+    buildReadout(parts, hud);
+    buildCornerButtons(parts, hud);
+    buildModeSwitch(parts, hud);
+}
+
+} // namespace scenes
