@@ -9,7 +9,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/hud/ZoneLoadIndicator.h"
 #include "vehicles/CarControllerCrane.h"
-#include "vehicles/KeyController.h"
+#include "keys/KeyController.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "platform/input/KeyNames.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "vehicles/KeyController.h"
+#include "keys/KeyController.h"
 
 namespace scenes {
 

@@ -3,7 +3,7 @@
 #include "platform/core/Ref.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
-#include "vehicles/KeyController.h"
+#include "keys/KeyController.h"
 
 #include <array>
 

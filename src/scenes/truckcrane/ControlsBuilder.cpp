@@ -6,7 +6,7 @@
 #include "scenes/truckcrane/LevelParts.h"
 #include "scenes/truckcrane/TruckCraneBuilders.h"
 #include "scenes/truckcrane/Widgets.h"
-#include "vehicles/KeyController.h"
+#include "keys/KeyController.h"
 
 #include <array>
 

@@ -18,7 +18,7 @@
 #include "scenes/truckcrane/Widgets.h"
 #include "vehicles/CarControllerCrane.h"
 #include "vehicles/CarControllerTruck.h"
-#include "vehicles/KeyController.h"
+#include "keys/KeyController.h"
 
 #include <algorithm>
 
