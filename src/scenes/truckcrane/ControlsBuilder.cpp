@@ -1,12 +1,12 @@
 #include "crane/CraneController.h"
 #include "crane/ONOFFTruckCrane.h"
+#include "keys/KeyController.h"
 #include "platform/ui/Image.h"
 #include "scenes/hud/KeyButton.h"
 #include "scenes/truckcrane/ButtonBindings.h"
 #include "scenes/truckcrane/LevelParts.h"
 #include "scenes/truckcrane/TruckCraneBuilders.h"
 #include "scenes/truckcrane/Widgets.h"
-#include "keys/KeyController.h"
 
 #include <array>
 
@@ -93,7 +93,7 @@ void buildDrivingRow(LevelParts& parts, eng::GameObject& group) {
     }
     KeyButton& trailer = widgets::keyButton(engine, "Trailer2Button", driving,
                                             {85.f + 160.f * 4.f, 34.f}, kRowButton, "2nd trailer");
-    trailer.shortcut = KeyCode::N;
+    trailer.shortcut = KeyCode::V;
     bindClick(*trailer.button, *parts.engineSwitch, &ONOFFTruckCrane::OnTrailer2);
     bindClick(*trailer.button, *parts.engineSwitch, &ONOFFTruckCrane::OnImageOnTraile);
     parts.hud.secondTrailerButton = &trailer.object();
@@ -163,11 +163,16 @@ void buildCranePad(LevelParts& parts, eng::GameObject& group) {
           {&K::hook_AB, &K::hookDown_B},
           {}}},
         {"Outriggers",
-         {"BeamsOutButton", "Out", &C::ayakgenisac, &C::ayakgenisacdur, {}, KeyCode::O},
-         {"BeamsInButton", "In", &C::ayakdaraltkapat, &C::ayakdaraltkapatdur, {}, KeyCode::I}},
+         {"BeamsOutButton", "Out", &C::ayakgenisac, &C::ayakgenisacdur, {}, KeyCode::Insert},
+         {"BeamsInButton", "In", &C::ayakdaraltkapat, &C::ayakdaraltkapatdur, {}, KeyCode::Delete}},
         {"Feet",
-         {"RacksDownButton", "Down", &C::ayaklarikapattir, &C::ayaklarkapattirdur, {}, KeyCode::B},
-         {"RacksUpButton", "Up", &C::ayaklariactir, &C::ayaklaractirdur, {}, KeyCode::Y}},
+         {"RacksDownButton",
+          "Down",
+          &C::ayaklarikapattir,
+          &C::ayaklarkapattirdur,
+          {},
+          KeyCode::End},
+         {"RacksUpButton", "Up", &C::ayaklariactir, &C::ayaklaractirdur, {}, KeyCode::Home}},
     }};
     eng::GameObject& pad = engine.createObject("CranePad", &group.node());
     widgets::image(engine, "CranePadBack", pad, {1104.f, 446.f}, {330.f, 346.f},
