@@ -42,7 +42,11 @@ void Rotate90Degrees::onFrame() {
         return;
     }
     _swipe = true;
-    eng::Node& pivot = *targetObject;
+    eng::Node* turned = targetObject.get();
+    if (turned == nullptr) {
+        return; // scene error: nothing to turn
+    }
+    eng::Node& pivot = *turned;
     if (targetAngle > 0.f) {
         pivot.rotateAround(pivot.position(), kUp, -rotationAmount);
         targetAngle -= rotationAmount;
@@ -53,6 +57,9 @@ void Rotate90Degrees::onFrame() {
 }
 
 void Rotate90Degrees::onAfterFrame() {
+    if (!targetObject || !_camera) {
+        return; // scene error: nothing to follow or nothing to move
+    }
     const eng::Node& pivot = *targetObject;
     eng::Node& camera = _camera->node();
     const float dt = time().deltaTime();

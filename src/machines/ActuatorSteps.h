@@ -19,16 +19,31 @@ inline constexpr float kWorkingPitch = 1.14f;
 inline constexpr float kRestingPitch = 1.f;
 
 // One move-towards step of the node's local position towards `end`, by `distance`: lands
-// exactly on `end`, never overshoots; a negative distance moves away without limit.
-inline void slideStep(eng::Node& part, eng::Vec3 end, float distance) {
-    part.setLocalPosition(eng::moveTowards(part.localPosition(), end, distance));
+// exactly on `end`, never overshoots; a negative distance moves away without limit. A missing
+// node (a scene error, or a part destroyed since) is skipped, here and below.
+inline void slideStep(const eng::Ref<eng::Node>& part, eng::Vec3 end, float distance) {
+    if (eng::Node* live = part.get()) {
+        live->setLocalPosition(eng::moveTowards(live->localPosition(), end, distance));
+    }
+}
+
+// The node's local Euler angles (each in [0, 360)), or zero.
+inline eng::Vec3 eulerOf(const eng::Ref<eng::Node>& part) {
+    const eng::Node* live = part.get();
+    return live != nullptr ? live->localEulerAngles() : eng::Vec3(0.f);
+}
+
+inline void setEuler(const eng::Ref<eng::Node>& part, eng::Vec3 degrees) {
+    if (eng::Node* live = part.get()) {
+        live->setLocalEulerAngles(degrees);
+    }
 }
 
 // The clamped rotary step: the component `axis` (0 x, 1 y, 2 z) of `rotation` changes by
 // `delta` and is clamped to [min, max] (below gives min, above max; min is tested first); any
 // other axis changes nothing. The node's local rotation is then set from the whole vector.
 inline void rotaryStep(eng::Vec3& rotation, int axis, float delta, float min, float max,
-                       eng::Node& target) {
+                       const eng::Ref<eng::Node>& target) {
     if (axis >= 0 && axis <= 2) {
         float value = rotation[axis] + delta;
         if (value < min) {
@@ -38,7 +53,7 @@ inline void rotaryStep(eng::Vec3& rotation, int axis, float delta, float min, fl
         }
         rotation[axis] = value;
     }
-    target.setLocalEulerAngles(rotation);
+    setEuler(target, rotation);
 }
 
 // The refusing rule: a step is allowed only when its new value lies in [min, max].

@@ -11,7 +11,7 @@ using actuator::held;
 using actuator::refusingStep;
 
 void FrontArrow::onFirstRun() {
-    DetRot = Det->localEulerAngles();
+    DetRot = actuator::eulerOf(Det);
     audioF = object().getComponent<eng::AudioSource>();
 }
 
@@ -85,9 +85,9 @@ void FrontArrow::onFrame() {
         actuator::setPitch(audioF.get(), actuator::kRestingPitch);
     }
 
-    arm->setLocalEulerAngles(armRot);
-    plate->setLocalEulerAngles(plateRot);
-    Det->setLocalEulerAngles(DetRot);
+    actuator::setEuler(arm, armRot);
+    actuator::setEuler(plate, plateRot);
+    actuator::setEuler(Det, DetRot);
 }
 
 void FrontArrow::onAfterFrame() {

@@ -7,17 +7,17 @@
 namespace game {
 
 void FrontBucket::onFirstRun() {
-    myRotation = target->localEulerAngles();
+    myRotation = actuator::eulerOf(target);
 }
 
 void FrontBucket::Frontbucketfor() {
     actuator::rotaryStep(myRotation, static_cast<int>(myRotAxis), speed * time().deltaTime(),
-                         minValue, maxValue, *target);
+                         minValue, maxValue, target);
 }
 
 void FrontBucket::Frontbucketrea() {
     actuator::rotaryStep(myRotation, static_cast<int>(myRotAxis), -speed * time().deltaTime(),
-                         minValue, maxValue, *target);
+                         minValue, maxValue, target);
 }
 
 void FrontBucket::onFrame() {

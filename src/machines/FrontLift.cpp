@@ -7,19 +7,19 @@
 namespace game {
 
 void FrontLift::FrontliftupL() {
-    actuator::slideStep(*targetA_L, forwardPos_L, speed * time().deltaTime());
+    actuator::slideStep(targetA_L, forwardPos_L, speed * time().deltaTime());
 }
 
 void FrontLift::FrontliftdowenL() {
-    actuator::slideStep(*targetA_L, rearPos_L, speed * time().deltaTime());
+    actuator::slideStep(targetA_L, rearPos_L, speed * time().deltaTime());
 }
 
 void FrontLift::FrontliftupR() {
-    actuator::slideStep(*targetB_R, forwardPos_R, speed * time().deltaTime());
+    actuator::slideStep(targetB_R, forwardPos_R, speed * time().deltaTime());
 }
 
 void FrontLift::FrontliftdowenR() {
-    actuator::slideStep(*targetB_R, rearPos_R, speed * time().deltaTime());
+    actuator::slideStep(targetB_R, rearPos_R, speed * time().deltaTime());
 }
 
 void FrontLift::onFrame() {

@@ -6,11 +6,11 @@
 namespace game {
 
 void MovePos::birincikoluzalt() {
-    actuator::slideStep(*target, forwardPos, speed * time().deltaTime());
+    actuator::slideStep(target, forwardPos, speed * time().deltaTime());
 }
 
 void MovePos::birincikolkisalt() {
-    actuator::slideStep(*target, rearPos, speed * time().deltaTime());
+    actuator::slideStep(target, rearPos, speed * time().deltaTime());
 }
 
 void MovePos::onFrame() {

@@ -13,90 +13,90 @@ eng::AudioSource* RearArron::soundOf(const eng::Ref<RearArron>& rear) {
 
 void RearArron::onFirstRun() {
     audioF = object().getComponent<eng::AudioSource>();
-    myRotation_Arrow1 = Arrow1->localEulerAngles();
-    myRotation_Arrow2 = Arrow2->localEulerAngles();
-    myRotation_Arrow3 = Arrow3->localEulerAngles();
-    myRotation_Arrow4 = Arrow4->localEulerAngles();
+    myRotation_Arrow1 = actuator::eulerOf(Arrow1);
+    myRotation_Arrow2 = actuator::eulerOf(Arrow2);
+    myRotation_Arrow3 = actuator::eulerOf(Arrow3);
+    myRotation_Arrow4 = actuator::eulerOf(Arrow4);
 }
 
 void RearArron::RearliftupL() {
-    actuator::slideStep(*targetA_L, forwardPos_L, speed * time().deltaTime());
+    actuator::slideStep(targetA_L, forwardPos_L, speed * time().deltaTime());
 }
 
 void RearArron::RearliftdowenL() {
-    actuator::slideStep(*targetA_L, rearPos_L, speed * time().deltaTime());
+    actuator::slideStep(targetA_L, rearPos_L, speed * time().deltaTime());
 }
 
 void RearArron::RearliftupR() {
-    actuator::slideStep(*targetB_R, forwardPos_R, speed * time().deltaTime());
+    actuator::slideStep(targetB_R, forwardPos_R, speed * time().deltaTime());
 }
 
 void RearArron::RearliftdowenR() {
-    actuator::slideStep(*targetB_R, rearPos_R, speed * time().deltaTime());
+    actuator::slideStep(targetB_R, rearPos_R, speed * time().deltaTime());
 }
 
 void RearArron::Arrow0up() {
-    actuator::slideStep(*arrow0, forwardPos_Arrow, speedRear_Arron * time().deltaTime());
+    actuator::slideStep(arrow0, forwardPos_Arrow, speedRear_Arron * time().deltaTime());
 }
 
 void RearArron::Arrow0dowen() {
-    actuator::slideStep(*arrow0, rearPos_Arrow, speedRear_Arron * time().deltaTime());
+    actuator::slideStep(arrow0, rearPos_Arrow, speedRear_Arron * time().deltaTime());
 }
 
 void RearArron::Arrow5up() {
-    actuator::slideStep(*arrow5, forwardPos_Arrow5, speedRear_Arron5 * time().deltaTime());
+    actuator::slideStep(arrow5, forwardPos_Arrow5, speedRear_Arron5 * time().deltaTime());
 }
 
 void RearArron::Arrow5dowen() {
-    actuator::slideStep(*arrow5, rearPos_Arrow5, speedRear_Arron5 * time().deltaTime());
+    actuator::slideStep(arrow5, rearPos_Arrow5, speedRear_Arron5 * time().deltaTime());
 }
 
 void RearArron::Arrow1up() {
     actuator::rotaryStep(myRotation_Arrow1, static_cast<int>(myRotAxis_Arrow1),
                          speedRear_Arrow1 * time().deltaTime(), minValue_Arrow1, maxValue_Arrow1,
-                         *Arrow1);
+                         Arrow1);
 }
 
 void RearArron::Arrow1dowen() {
     actuator::rotaryStep(myRotation_Arrow1, static_cast<int>(myRotAxis_Arrow1),
                          -speedRear_Arrow1 * time().deltaTime(), minValue_Arrow1, maxValue_Arrow1,
-                         *Arrow1);
+                         Arrow1);
 }
 
 void RearArron::Arrow2up() {
     actuator::rotaryStep(myRotation_Arrow2, static_cast<int>(myRotAxis_Arrow2),
                          speedRear_Arrow2 * time().deltaTime(), minValue_Arrow2, maxValue_Arrow2,
-                         *Arrow2);
+                         Arrow2);
 }
 
 void RearArron::Arrow2dowen() {
     actuator::rotaryStep(myRotation_Arrow2, static_cast<int>(myRotAxis_Arrow2),
                          -speedRear_Arrow2 * time().deltaTime(), minValue_Arrow2, maxValue_Arrow2,
-                         *Arrow2);
+                         Arrow2);
 }
 
 void RearArron::Arrow3up() {
     actuator::rotaryStep(myRotation_Arrow3, static_cast<int>(myRotAxis_Arrow3),
                          speedRear_Arrow3 * time().deltaTime(), minValue_Arrow3, maxValue_Arrow3,
-                         *Arrow3);
+                         Arrow3);
 }
 
 void RearArron::Arrow3dowen() {
     actuator::rotaryStep(myRotation_Arrow3, static_cast<int>(myRotAxis_Arrow3),
                          -speedRear_Arrow3 * time().deltaTime(), minValue_Arrow3, maxValue_Arrow3,
-                         *Arrow3);
+                         Arrow3);
 }
 
 void RearArron::Arrow4up() {
     actuator::rotaryStep(myRotation_Arrow4, static_cast<int>(myRotAxis_Arrow4),
                          speedRear_Arrow4 * time().deltaTime(), minValue_Arrow4, maxValue_Arrow4,
-                         *Arrow4);
+                         Arrow4);
 }
 
 void RearArron::Arrow4dowen() {
     actuator::rotaryStep(myRotation_Arrow4, static_cast<int>(myRotAxis_Arrow4),
                          -speedRear_Arrow4 * time().deltaTime(), minValue_Arrow4, maxValue_Arrow4,
-                         *Arrow4);
+                         Arrow4);
 }
 
 void RearArron::onFrame() {

@@ -6,17 +6,17 @@
 namespace game {
 
 void RotatePosA::onFirstRun() {
-    myRotation = target->localEulerAngles();
+    myRotation = actuator::eulerOf(target);
 }
 
 void RotatePosA::ucacma() {
     actuator::rotaryStep(myRotation, static_cast<int>(myRotAxis), speed * time().deltaTime(),
-                         minValue, maxValue, *target);
+                         minValue, maxValue, target);
 }
 
 void RotatePosA::uckapatma() {
     actuator::rotaryStep(myRotation, static_cast<int>(myRotAxis), -speed * time().deltaTime(),
-                         minValue, maxValue, *target);
+                         minValue, maxValue, target);
 }
 
 void RotatePosA::onFrame() {

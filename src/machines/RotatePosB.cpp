@@ -9,9 +9,9 @@ using actuator::fits;
 using actuator::refusingStep;
 
 void RotatePosB::onFirstRun() {
-    armRot = arm->localEulerAngles();
-    plateRot = plate->localEulerAngles();
-    DetRot = Det->localEulerAngles();
+    armRot = actuator::eulerOf(arm);
+    plateRot = actuator::eulerOf(plate);
+    DetRot = actuator::eulerOf(Det);
 }
 
 bool RotatePosB::armUpAllowed() const {
@@ -83,9 +83,9 @@ void RotatePosB::onFrame() {
         onkovaindir();
     }
 
-    arm->setLocalEulerAngles(armRot);
-    plate->setLocalEulerAngles(plateRot);
-    Det->setLocalEulerAngles(DetRot);
+    actuator::setEuler(arm, armRot);
+    actuator::setEuler(plate, plateRot);
+    actuator::setEuler(Det, DetRot);
 }
 
 } // namespace game

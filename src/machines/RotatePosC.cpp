@@ -10,8 +10,8 @@ using actuator::held;
 using actuator::refusingStep;
 
 void RotatePosC::onFirstRun() {
-    armRot = arm->localEulerAngles();
-    plateRot = plate->localEulerAngles();
+    armRot = actuator::eulerOf(arm);
+    plateRot = actuator::eulerOf(plate);
 }
 
 void RotatePosC::onFrame() {
@@ -38,8 +38,8 @@ void RotatePosC::onFrame() {
         refusingStep(plateRot.z, -p, minPlateAngle, maxPlateAngle);
     }
 
-    arm->setLocalEulerAngles(armRot);
-    plate->setLocalEulerAngles(plateRot);
+    actuator::setEuler(arm, armRot);
+    actuator::setEuler(plate, plateRot);
 }
 
 } // namespace game

@@ -7,17 +7,17 @@
 namespace game {
 
 void Ticks::onFirstRun() {
-    myRotation = target_Ticks->localEulerAngles();
+    myRotation = actuator::eulerOf(target_Ticks);
 }
 
 void Ticks::Frontbucketfor() {
     actuator::rotaryStep(myRotation, static_cast<int>(myRotAxis), speed * time().deltaTime(),
-                         minValue, maxValue, *target_Ticks);
+                         minValue, maxValue, target_Ticks);
 }
 
 void Ticks::Frontbucketrea() {
     actuator::rotaryStep(myRotation, static_cast<int>(myRotAxis), -speed * time().deltaTime(),
-                         minValue, maxValue, *target_Ticks);
+                         minValue, maxValue, target_Ticks);
 }
 
 void Ticks::onFrame() {

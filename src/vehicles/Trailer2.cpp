@@ -19,7 +19,8 @@ void Trailer2::onFirstRun() {
 }
 
 void Trailer2::onFrame() {
-    if (input().getKeyDown(keyControllerScript->openTrailer)) {
+    const KeyController* keys = keyControllerScript.get();
+    if (keys != nullptr && input().getKeyDown(keys->openTrailer)) {
         const float sign = a ? 1.f : -1.f; // opening, or closing with the opposite signs
         hinge::compose(tRotation_coverLeft, -sign * angelFB_coverLeft, kForward);
         hinge::compose(tRotation_coverRight, sign * angelFB_coverRight, kForward);

@@ -124,6 +124,14 @@ TYPED_TEST(SlideTest, KeysNeedTheModifierAndAnAssignedKey) {
     expectNear(this->at(), Vec3(0.f));
 }
 
+TYPED_TEST(SlideTest, APartDestroyedDuringPlayIsSkipped) {
+    this->slide.birincikoluzaltbuton();
+    this->frame();
+    this->engine.destroy(&this->part);
+    this->frames(3); // the reference reads null: no step, no crash
+    EXPECT_EQ(this->slide.target.get(), nullptr);
+}
+
 TEST(MovePos2Test, BothPartsMoveTogetherAndTheShorterWayArrivesFirst) {
     eng::test::SceneFixture scene;
     eng::GameObject& machine = scene.object("machine");
