@@ -17,7 +17,7 @@ float openAngle(const eng::GameObject& part) {
     return eng::angleBetween(part.node().localRotation(), eng::Quat(1.f, 0.f, 0.f, 0.f));
 }
 
-TEST(TruckCraneHingesTest, EachCabPartOpensOnItsOwnKeyWithTheDoorSound) {
+TEST(TruckCraneCabsTest, EachCabPartOpensOnItsOwnKeyWithTheDoorSound) {
     TruckCraneFixture level;
     level.run(5);
     struct Part {
@@ -45,7 +45,7 @@ TEST(TruckCraneHingesTest, EachCabPartOpensOnItsOwnKeyWithTheDoorSound) {
     EXPECT_NEAR(openAngle(level.named("TruckDoorLeft")), 70.f, 0.5f);
 }
 
-TEST(TruckCraneHingesTest, OpenTrailerFoldsTrailer2sCoversDownAndUp) {
+TEST(TruckCraneCabsTest, OpenTrailerFoldsTrailer2sCoversDownAndUp) {
     TruckCraneFixture level;
     level.run(5);
     level.click("StartTruckButton");
