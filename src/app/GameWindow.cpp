@@ -19,6 +19,8 @@ constexpr float kWidgetFontPixels = 32.f; // drawn smaller or larger as each tex
 
 std::unique_ptr<GameWindow> GameWindow::open(const char* title, int width, int height,
                                              std::string& error) {
+    // Stop signals are the runner's (StopSignals), not turned into quit events.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         SDL_Quit();

@@ -1,6 +1,7 @@
 #include "app/HeadlessRunner.h"
 
 #include "app/GameSetup.h"
+#include "app/StopSignals.h"
 #include "platform/input/ScriptedInputSource.h"
 
 #include <cstdio>
@@ -49,6 +50,7 @@ int playScenario(eng::Engine& engine, const ProgramOptions& options,
 
 int runHeadless(const ProgramOptions& options, const ScenarioCatalog& scenarios,
                 std::ostream& out) {
+    StopSignals stop(StopSignals::kHeadless);
     std::unique_ptr<eng::Engine> engine = createGame(options);
     if (options.listScenes) {
         for (int i = 0; i < engine->scenes().count(); ++i) {
@@ -66,9 +68,9 @@ int runHeadless(const ProgramOptions& options, const ScenarioCatalog& scenarios,
     if (!options.scenario.empty()) {
         eng::ScriptedInputSource input;
         eng::Engine& game = *engine;
-        return playScenario(game, options, scenarios, out, input, [&game] {
+        return playScenario(game, options, scenarios, out, input, [&game, &stop] {
             game.advanceFrame(kScenarioFrameSeconds);
-            return true;
+            return !stop.stopRequested();
         });
     }
     const int index = startScene(*engine, options);
@@ -82,6 +84,9 @@ int runHeadless(const ProgramOptions& options, const ScenarioCatalog& scenarios,
             break;
         }
         engine->advanceFrame(kScenarioFrameSeconds);
+        if (stop.stopRequested()) {
+            break;
+        }
     }
     engine->shutdown();
     return 0;

@@ -28,6 +28,7 @@ int playScenario(eng::Engine& engine, const ProgramOptions& options,
 // Runs the game without a window at a fixed 60 frames per second of simulated wall time, as
 // fast as the machine allows: free play for --frames frames (or until the game quits), or a
 // scripted scenario of `scenarios` until it succeeds, fails or exceeds --max-seconds of game time.
+// SIGINT, SIGTERM and SIGHUP end the run after the frame in progress, with the final save.
 // Returns the exit code: 0 on success, 1 when a scenario fails, 2 for bad arguments.
 int runHeadless(const ProgramOptions& options, const ScenarioCatalog& scenarios, std::ostream& out);
 

@@ -7,6 +7,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/KeyRemap.h"
 #include "app/Screenshot.h"
+#include "app/StopSignals.h"
 #include "app/WindowedSession.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/log/Log.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr int kWindowWidth = 1280;
 constexpr int kWindowHeight = 720;
 
-int playScene(eng::Engine& engine, WindowedSession& session, GameWindow& window,
+int playScene(eng::Engine& engine, WindowedSession& session, GameWindow& window, StopSignals& stop,
               const ProgramOptions& options, std::ostream& out) {
     const int index = startScene(engine, options);
     if (index < 0) {
@@ -48,6 +49,9 @@ int playScene(eng::Engine& engine, WindowedSession& session, GameWindow& window,
             }
         }
         session.present();
+        if (stop.stopRequested()) {
+            break;
+        }
         if (!capturing) {
             pacer.endFrame(target);
         }
@@ -57,8 +61,8 @@ int playScene(eng::Engine& engine, WindowedSession& session, GameWindow& window,
 }
 
 int playScenarioInWindow(eng::Engine& engine, WindowedSession& session, GameWindow& window,
-                         const ProgramOptions& options, const ScenarioCatalog& scenarios,
-                         std::ostream& out) {
+                         StopSignals& stop, const ProgramOptions& options,
+                         const ScenarioCatalog& scenarios, std::ostream& out) {
     eng::ScriptedInputSource script;
     session.useScriptedInput(script);
     FramePacer pacer;
@@ -81,7 +85,7 @@ int playScenarioInWindow(eng::Engine& engine, WindowedSession& session, GameWind
         session.present();
         pacer.endFrame(capturing ? 0 : 60);
         pacer.beginFrame();
-        return open && !shotResult;
+        return open && !shotResult && !stop.stopRequested();
     });
     return shotResult.value_or(result);
 }
@@ -90,6 +94,7 @@ int playScenarioInWindow(eng::Engine& engine, WindowedSession& session, GameWind
 
 std::optional<int> runWindowed(const ProgramOptions& options, const ScenarioCatalog& scenarios,
                                std::ostream& out, std::string& noWindowReason) {
+    StopSignals stop(StopSignals::kWindow);
     std::unique_ptr<GameWindow> window =
         GameWindow::open("Truck-crane simulator", kWindowWidth, kWindowHeight, noWindowReason);
     if (!window) {
@@ -105,9 +110,9 @@ std::optional<int> runWindowed(const ProgramOptions& options, const ScenarioCata
     int result = 0;
     {
         WindowedSession session(*engine, *window, std::move(layout), audio != nullptr);
-        result = options.scenario.empty()
-                     ? playScene(*engine, session, *window, options, out)
-                     : playScenarioInWindow(*engine, session, *window, options, scenarios, out);
+        result = options.scenario.empty() ? playScene(*engine, session, *window, stop, options, out)
+                                          : playScenarioInWindow(*engine, session, *window, stop,
+                                                                 options, scenarios, out);
     }
     engine.reset();
     return result;
