@@ -1,11 +1,15 @@
 #include "app/KeyRemap.h"
 
 #include "platform/input/KeyNames.h"
+#include "platform/log/EscapedText.h"
 #include "platform/log/Log.h"
 
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace app {
 
@@ -25,6 +29,59 @@ void reportLine(std::string_view source, int lineNumber, const std::string& prob
                  "; line ignored");
 }
 
+std::string quoted(std::string_view text) {
+    return "'" + eng::escapedForLog(text) + "'";
+}
+
+void reportUnreadable(const std::filesystem::path& file, const std::string& why) {
+    eng::logLine("key layout " + eng::escapedForLog(file.string(), 256) + " " + why +
+                 "; using the level's keys");
+}
+
+// Reads the whole file into `contents` if it is a regular file of at most
+// KeyRemap::kMaxFileBytes. Opening does not block (a FIFO or device is refused after the open
+// instead of waiting for a writer). Returns false, with a log line unless the file is missing.
+bool readKeyFile(const std::filesystem::path& file, std::string& contents) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno != ENOENT) {
+            reportUnreadable(file, std::string("cannot be opened (") + std::strerror(errno) + ")");
+        }
+        return false;
+    }
+    struct stat info {};
+    bool ok = false;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        reportUnreadable(file, "is not a regular file");
+    } else if (info.st_size > static_cast<off_t>(KeyRemap::kMaxFileBytes)) {
+        reportUnreadable(file,
+                         "is larger than " + std::to_string(KeyRemap::kMaxFileBytes) + " bytes");
+    } else {
+        // One byte more than the cap, so a file that grew since fstat is still refused.
+        contents.resize(KeyRemap::kMaxFileBytes + 1);
+        std::size_t size = 0;
+        ssize_t got = 0;
+        while (size < contents.size() &&
+               (got = ::read(fd, contents.data() + size, contents.size() - size)) != 0) {
+            if (got < 0 && errno != EINTR) {
+                break;
+            }
+            size += got > 0 ? static_cast<std::size_t>(got) : 0;
+        }
+        contents.resize(size);
+        if (got < 0) {
+            reportUnreadable(file, std::string("cannot be read (") + std::strerror(errno) + ")");
+        } else if (size > KeyRemap::kMaxFileBytes) {
+            reportUnreadable(file, "is larger than " + std::to_string(KeyRemap::kMaxFileBytes) +
+                                       " bytes");
+        } else {
+            ok = true;
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
 } // namespace
 
 KeyRemap KeyRemap::parse(std::string_view text, std::string_view sourceName) {
@@ -35,6 +92,11 @@ KeyRemap KeyRemap::parse(std::string_view text, std::string_view sourceName) {
         const auto end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (line.size() > kMaxLineBytes) {
+            reportLine(sourceName, lineNumber,
+                       "longer than " + std::to_string(kMaxLineBytes) + " bytes: " + quoted(line));
+            continue;
+        }
 
         line = trim(line.substr(0, line.find('#')));
         if (line.empty()) {
@@ -43,22 +105,20 @@ KeyRemap KeyRemap::parse(std::string_view text, std::string_view sourceName) {
         const auto equals = line.find('=');
         if (equals == std::string_view::npos) {
             reportLine(sourceName, lineNumber,
-                       "expected 'binding = KeyName', found '" + std::string(line) + "'");
+                       "expected 'binding = KeyName', found " + quoted(line));
             continue;
         }
         const std::string_view bindingName = trim(line.substr(0, equals));
         const std::string_view keyText = trim(line.substr(equals + 1));
         const KeyBinding* binding = findKeyBinding(bindingName);
         if (binding == nullptr) {
-            reportLine(sourceName, lineNumber,
-                       "unknown binding '" + std::string(bindingName) + "'");
+            reportLine(sourceName, lineNumber, "unknown binding " + quoted(bindingName));
             continue;
         }
         const std::optional<eng::KeyCode> key = eng::parseKeyName(keyText);
         if (!key) {
             reportLine(sourceName, lineNumber,
-                       "unknown key '" + std::string(keyText) + "' for " +
-                           std::string(binding->name));
+                       "unknown key " + quoted(keyText) + " for " + std::string(binding->name));
             continue;
         }
         remap.assignments_.push_back({binding, *key});
@@ -67,18 +127,11 @@ KeyRemap KeyRemap::parse(std::string_view text, std::string_view sourceName) {
 }
 
 KeyRemap KeyRemap::load(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
+    std::string contents;
+    if (!readKeyFile(file, contents)) {
         return {};
     }
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        eng::logLine("key layout " + file.string() + " cannot be read; using the level's keys");
-        return {};
-    }
-    std::ostringstream contents;
-    contents << stream.rdbuf();
-    return parse(contents.str(), file.filename().string());
+    return parse(contents, eng::escapedForLog(file.filename().string()));
 }
 
 void KeyRemap::applyTo(game::KeyController& keys) const {

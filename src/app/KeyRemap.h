@@ -16,10 +16,14 @@ inline constexpr const char* kKeyRemapFileName = "keys.txt";
 // The file holds lines `binding = KeyName` (binding: a KeyController field name; KeyName: an
 // engine key name as eng::parseKeyName reads it, "None" unbinds); both are read without
 // regard to case. '#' starts a comment, blank lines are skipped, and a later line for the same
-// binding wins. A line with an unknown binding, an unknown key or no '=' logs one line naming
-// the file and line number and is ignored, so that binding keeps the level's key.
+// binding wins. A line with an unknown binding, an unknown key or no '=', or longer than
+// kMaxLineBytes, logs one line naming the file and line number and quoting the text escaped and
+// cut (eng::escapedForLog), and is ignored, so that binding keeps the level's key.
 class KeyRemap {
   public:
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+    static constexpr std::size_t kMaxLineBytes = 256;
+
     struct Assignment {
         const KeyBinding* binding = nullptr;
         eng::KeyCode key = eng::KeyCode::None;
@@ -27,7 +31,9 @@ class KeyRemap {
 
     // `sourceName` names the text in log lines (usually the file name).
     static KeyRemap parse(std::string_view text, std::string_view sourceName);
-    // A missing file is an empty layout, without a log line; a file that cannot be read logs.
+    // A missing file is an empty layout, without a log line. Anything but a regular file of at
+    // most kMaxFileBytes (a FIFO, a device, a folder, a larger file) or a file that cannot be
+    // read logs one line and is an empty layout too; opening never blocks.
     static KeyRemap load(const std::filesystem::path& file);
 
     void applyTo(game::KeyController& keys) const;

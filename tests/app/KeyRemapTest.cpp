@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace app {
@@ -94,6 +95,60 @@ TEST(KeyRemapTest, LoadsFromTheDataFolderAndAMissingFileIsSilent) {
     EXPECT_TRUE(log.contains("keys.txt:2: expected 'binding = KeyName', found 'bad line'; line "
                              "ignored"));
     std::filesystem::remove_all(folder);
+}
+
+TEST(KeyRemapTest, OnlyASmallRegularFileIsReadAndNothingBlocks) {
+    const auto folder = std::filesystem::temp_directory_path() / "cranesim-remap-hostile";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto fifo = folder / "fifo.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0); // opening it for reading would wait for a writer
+    const auto huge = folder / "huge.txt";
+    std::ofstream(huge) << "turning = T\n";
+    std::filesystem::resize_file(huge, std::uintmax_t{1} << 30); // sparse, 1 GiB
+
+    struct Case {
+        std::filesystem::path file;
+        std::string why;
+    };
+    const std::vector<Case> cases{
+        {fifo, "is not a regular file"},
+        {"/dev/zero", "is not a regular file"}, // endless
+        {folder, "is not a regular file"},
+        {huge, "is larger than 65536 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        eng::LogCapture log;
+        EXPECT_TRUE(KeyRemap::load(c.file).empty());
+        EXPECT_EQ(log.lines(), std::vector<std::string>{"key layout " + c.file.string() + " " +
+                                                        c.why + "; using the level's keys"});
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(KeyRemapTest, BadLinesAreQuotedEscapedAndCutAndLongLinesIgnored) {
+    const std::string raw("\x01\x02\xff\x1b[2J\0", 8);
+    const std::string text = raw + " = T\n" + // raw bytes in the name
+                             "turning = " + std::string(300, 'T') + "\n" + // a line past the cap
+                             std::string(200, 'x') + "\n" + // cut in the log
+                             "turning = " + raw + "\n" + // raw bytes in the key
+                             "handBrake = Space\n";
+    eng::LogCapture log;
+    game::KeyController keys;
+    KeyRemap::parse(text, "keys.txt").applyTo(keys);
+    EXPECT_EQ(keys.handBrake, KeyCode::Space) << "the good line still applies";
+    EXPECT_EQ(keys.turning, KeyCode::None);
+    const std::string escaped = "\\x01\\x02\\xff\\x1b[2J\\x00";
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{
+                  "keys.txt:1: unknown binding '" + escaped + "'; line ignored",
+                  "keys.txt:2: longer than 256 bytes: 'turning = " + std::string(54, 'T') +
+                      "...'; line ignored",
+                  "keys.txt:3: expected 'binding = KeyName', found '" + std::string(64, 'x') +
+                      "...'; line ignored",
+                  "keys.txt:4: unknown key '" + escaped + "' for turning; line ignored",
+              }));
 }
 
 } // namespace
