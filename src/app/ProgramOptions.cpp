@@ -26,7 +26,7 @@ template <class T> CLI::Validator numberIn(T low, T high, const std::string& ran
             }
             return good ? std::string{} : "'" + text + "' is not " + range;
         },
-        range);
+        "");
 }
 
 } // namespace
