@@ -2,6 +2,8 @@
 # make test: install what is missing, build, run every test.
 PRESET ?= default
 JOBS ?= $(shell nproc)
+# Extra configure arguments, e.g. CMAKE_ARGS=-DCRANESIM_WERROR=ON (kept in the build's cache).
+CMAKE_ARGS ?=
 
 .PHONY: run test build configure deps bench sanitize clean
 
@@ -15,7 +17,7 @@ build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
 configure: deps
-	cmake --preset $(PRESET) > /dev/null
+	cmake --preset $(PRESET) $(CMAKE_ARGS) > /dev/null
 
 deps:
 	./scripts/install-deps
