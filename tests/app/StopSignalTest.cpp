@@ -38,7 +38,8 @@ class GameProcess {
         std::filesystem::create_directories(folder);
         eng::StoredSettings settings(folder / eng::kSettingsFileName);
         settings.setInt(kCountKey, 7);
-        EXPECT_TRUE(settings.save());
+        settings.save();
+        EXPECT_TRUE(settings.waitForSaves());
 
         std::vector<std::string> args{CRANESIM_PROGRAM, "--scene", "TruckCrane", "--data-dir",
                                       folder.string()};
