@@ -10,10 +10,10 @@
 #include "app/GameSetup.h"
 #include "app/GameWindow.h"
 #include "app/KeyRemap.h"
-#include "scenarios/ScenarioList.h"
 #include "app/WindowedSession.h"
 #include "platform/core/Engine.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "scenarios/ScenarioList.h"
 
 #include <algorithm>
 #include <chrono>

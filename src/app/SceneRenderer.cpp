@@ -2,11 +2,11 @@
 
 #include "app/GlProgram.h"
 #include "app/PartMeshes.h"
-#include "platform/core/SceneObjects.h"
 #include "app/SceneShaders.h"
 #include "app/SurfacePatterns.h"
 #include "app/ViewMath.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SceneObjects.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/Material.h"

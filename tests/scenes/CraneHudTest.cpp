@@ -1,6 +1,7 @@
 #include "TruckCraneFixture.h"
 
 #include "crane/CraneController.h"
+#include "keys/KeyController.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Button.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Text.h"
 #include "scenes/hud/ZoneLoadIndicator.h"
 #include "vehicles/CarControllerCrane.h"
-#include "keys/KeyController.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "scenes/hud/KeyButton.h"
 
+#include "keys/KeyController.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyNames.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "keys/KeyController.h"
 
 namespace scenes {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "keys/KeyController.h"
 #include "platform/core/Ref.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
-#include "keys/KeyController.h"
 
 #include <array>
 

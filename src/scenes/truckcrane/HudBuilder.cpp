@@ -3,6 +3,7 @@
 #include "crane/Props.h"
 #include "game/kargosistem.h"
 #include "game/kargosistem1.h"
+#include "keys/KeyController.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/AudioClip.h"
 #include "platform/ui/AudioSource.h"
@@ -18,7 +19,6 @@
 #include "scenes/truckcrane/Widgets.h"
 #include "vehicles/CarControllerCrane.h"
 #include "vehicles/CarControllerTruck.h"
-#include "keys/KeyController.h"
 
 #include <algorithm>
 
