@@ -133,9 +133,13 @@ void Collider::refreshAttachment() {
 
 void Collider::detach() {
     if (ownObject_ != nullptr) {
+        wakeBodiesAbout();
         world_->bullet().removeCollisionObject(ownObject_.get());
         ownObject_.reset();
-        carrier_ = nullptr;
+        if (carrier_ != nullptr) {
+            std::erase(carrier_->carried_, this);
+            carrier_ = nullptr;
+        }
         world_->triggers().colliderRemoved(*this);
     }
     if (body_ != nullptr) {
@@ -163,6 +167,7 @@ void Collider::addOwnObject(bool trigger, RigidBody* carrier) {
         if (carrier != nullptr) {
             // A trigger never reports the body that carries it.
             ownObject_->setIgnoreCollisionCheck(carrier->body_.get(), true);
+            carrier->carried_.push_back(this);
         }
     } else {
         ownObject_->setUserIndex(collision::StaticMark);
@@ -170,6 +175,17 @@ void Collider::addOwnObject(bool trigger, RigidBody* carrier) {
     }
     placeOwnObject(true);
     world_->bullet().addCollisionObject(ownObject_.get(), group, mask);
+    if (!trigger) {
+        ownObject_->setActivationState(ISLAND_SLEEPING);
+        wakeBodiesAbout();
+    }
+}
+
+void Collider::wakeBodiesAbout() {
+    const btBroadphaseProxy* proxy = ownObject_->getBroadphaseHandle();
+    if (ownObject_->getUserIndex() == collision::StaticMark && proxy != nullptr) {
+        world_->wakeBodiesIn(proxy->m_aabbMin, proxy->m_aabbMax);
+    }
 }
 
 void Collider::placeOwnObject(bool force) {
@@ -196,7 +212,9 @@ void Collider::placeOwnObject(bool force) {
     ownObject_->setWorldTransform(pose);
     ownObject_->setInterpolationWorldTransform(pose);
     if (!force) {
+        wakeBodiesAbout(); // where it was
         world_->bullet().updateSingleAabb(ownObject_.get());
+        wakeBodiesAbout(); // where it is now
     }
 }
 

@@ -70,6 +70,9 @@ class Collider : public Component {
     void addOwnObject(bool trigger, RigidBody* carrier);
     bool settingsChanged() const;
     void placeOwnObject(bool force);
+    // A static collider sleeps (no contact tests against bodies at rest); the bodies about it
+    // are woken when it appears, moves or goes.
+    void wakeBodiesAbout();
     RigidBody* nearestSimulatedBody() const;
 
     std::uint64_t serial_;

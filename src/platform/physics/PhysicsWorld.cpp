@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BodyShape.h"
 #include "platform/physics/BulletMath.h"
@@ -25,6 +26,17 @@ using namespace bulletmath;
 namespace {
 // Nested bodies: rewriting children after their parents settles within this many passes.
 constexpr int maxRewritePasses = 8;
+
+class WakeBodies : public btBroadphaseAabbCallback {
+  public:
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (RigidBody* body = PhysicsWorld::bodyOf(
+                static_cast<const btCollisionObject*>(proxy->m_clientObject))) {
+            body->wakeUp();
+        }
+        return true;
+    }
+};
 } // namespace
 
 PhysicsWorld::PhysicsWorld()
@@ -215,24 +227,29 @@ void PhysicsWorld::bodyShapeChanged(RigidBody& body) {
 }
 
 void PhysicsWorld::refreshCollidersUnder(RigidBody& body) {
-    const Node& top = body.node();
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        Collider& collider = *colliders_[i];
-        if (&collider.node() == &top || collider.node().isChildOf(top)) {
-            collider.refreshAttachment();
+    subtreeWalk_.clear();
+    subtreeWalk_.push_back(&body.node());
+    while (!subtreeWalk_.empty()) {
+        Node& node = *subtreeWalk_.back();
+        subtreeWalk_.pop_back();
+        for (const auto& component : node.object().components()) {
+            if (auto* collider = dynamic_cast<Collider*>(component.get())) {
+                collider->refreshAttachment();
+            }
         }
+        const auto children = node.children();
+        subtreeWalk_.insert(subtreeWalk_.end(), children.rbegin(), children.rend());
     }
 }
 
-void PhysicsWorld::releaseCollidersOf(RigidBody& body) {
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        Collider& collider = *colliders_[i];
-        if (collider.body_ == &body) {
-            collider.body_ = nullptr; // the body has let go of its compound already
-            collider.refreshAttachment();
-        } else if (collider.carrier_ == &body) {
-            collider.refreshAttachment();
-        }
+void PhysicsWorld::releaseCollidersOf(RigidBody& body, std::vector<Collider*>& members) {
+    for (Collider* collider : members) {
+        collider->body_ = nullptr; // the body has let go of its compound already
+        collider->refreshAttachment();
+    }
+    const std::vector<Collider*> carried = body.carried_;
+    for (Collider* trigger : carried) {
+        trigger->refreshAttachment();
     }
 }
 
@@ -259,6 +276,11 @@ void PhysicsWorld::addJoint(Joint& joint) {
 void PhysicsWorld::removeJoint(Joint& joint) {
     joint.drop();
     std::erase(joints_, &joint);
+}
+
+void PhysicsWorld::wakeBodiesIn(const btVector3& min, const btVector3& max) {
+    WakeBodies wake;
+    broadphase_->aabbTest(min, max, wake);
 }
 
 // --- wheels -------------------------------------------------------------------------------

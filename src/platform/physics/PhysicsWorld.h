@@ -8,6 +8,7 @@
 #include <vector>
 
 class btBroadphaseInterface;
+class btVector3;
 class btCollisionDispatcher;
 class btCollisionObject;
 class btDefaultCollisionConfiguration;
@@ -19,6 +20,7 @@ namespace eng {
 class Collider;
 class Engine;
 class Joint;
+class Node;
 class PhysicsStepListener;
 class RigidBody;
 class TriggerTracker;
@@ -98,14 +100,17 @@ class PhysicsWorld : public PhysicsStepper {
     void bodyDestroyed(RigidBody& body);
     // The body's Bullet shape or centre of mass changed: its joints rebuild their frames.
     void bodyShapeChanged(RigidBody& body);
-    // Colliders at or below the body's node find their body again.
+    // Colliders at or below the body's node find their body again (a walk of its subtree).
     void refreshCollidersUnder(RigidBody& body);
-    // The body left: its colliders and carried triggers find a new place.
-    void releaseCollidersOf(RigidBody& body);
+    // The body left: its former compound members and its carried triggers find a new place.
+    void releaseCollidersOf(RigidBody& body, std::vector<Collider*>& members);
     void addCollider(Collider& collider);
     void removeCollider(Collider& collider);
     void addJoint(Joint& joint);
     void removeJoint(Joint& joint);
+    // Wakes the dynamic bodies whose bounds overlap the box: a static collider, asleep itself,
+    // appeared, moved or went away there.
+    void wakeBodiesIn(const btVector3& min, const btVector3& max);
     TriggerTracker& triggers() { return *triggers_; }
 
     void addWheel(WheelCollider& wheel);
@@ -131,6 +136,7 @@ class PhysicsWorld : public PhysicsStepper {
     std::vector<Collider*> colliders_;
     std::vector<Joint*> joints_;
     std::vector<WheelCollider*> wheels_;
+    std::vector<Node*> subtreeWalk_; // nodes still to visit in refreshCollidersUnder
     unsigned long long bodiesStamp_ = 0;
     bool wheelsChanged_ = false;
     bool listenersRemoved_ = false;

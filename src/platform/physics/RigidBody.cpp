@@ -105,8 +105,9 @@ void RigidBody::leaveWorld() {
     inWorld_ = false;
     removeFromBullet();
     world_->removeBody(*this);
-    members_.clear();
-    world_->releaseCollidersOf(*this);
+    std::vector<Collider*> members;
+    members.swap(members_);
+    world_->releaseCollidersOf(*this, members);
 }
 
 void RigidBody::addMember(Collider& collider) {
@@ -144,7 +145,9 @@ void RigidBody::rebuildCompound(bool fromNode) {
     btVector3 linear = body_->getLinearVelocity();
     const btVector3 angular = body_->getAngularVelocity();
 
-    removeFromBullet();
+    // A body already in Bullet keeps its place there (a new compound revision is all Bullet
+    // needs), so that adding colliders one by one costs no removal from the world's lists.
+    const bool inBullet = body_->getBroadphaseHandle() != nullptr;
     shape_->build(node(), toVec3(nodePose.getOrigin()), toQuat(nodePose.getRotation()), members_,
                   centerOfMassSet_ ? &centerOfMass_ : nullptr);
     body_->setCollisionShape(shape_->compound());
@@ -159,7 +162,12 @@ void RigidBody::rebuildCompound(bool fromNode) {
     }
     appliedMass_ = -1.f;
     applyMassProperties();
-    addToBullet();
+    if (inBullet) {
+        applyBodySettings();
+        world_->bullet().updateSingleAabb(body_.get());
+    } else {
+        addToBullet();
+    }
     world_->bodyShapeChanged(*this);
 }
 
@@ -175,13 +183,16 @@ void RigidBody::applyMassProperties() {
 }
 
 void RigidBody::addToBullet() {
+    applyBodySettings();
+    world_->bullet().addRigidBody(body_.get(),
+                                  kinematic_ ? collision::Kinematic : collision::Dynamic,
+                                  kinematic_ ? collision::KinematicMask : collision::DynamicMask);
+}
+
+void RigidBody::applyBodySettings() {
     int flags = body_->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
-    int group = collision::Dynamic;
-    int mask = collision::DynamicMask;
     if (kinematic_) {
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-        group = collision::Kinematic;
-        mask = collision::KinematicMask;
     }
     body_->setCollisionFlags(flags);
     body_->forceActivationState(kinematic_ ? DISABLE_DEACTIVATION : ACTIVE_TAG);
@@ -198,7 +209,6 @@ void RigidBody::addToBullet() {
         body_->setFlags(body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         body_->setGravity(btVector3(0, 0, 0));
     }
-    world_->bullet().addRigidBody(body_.get(), group, mask);
 }
 
 void RigidBody::removeFromBullet() {

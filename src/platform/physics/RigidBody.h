@@ -104,6 +104,8 @@ class RigidBody : public Component {
     void rebuildCompound(bool fromNode);
     void applyMassProperties();
     void addToBullet();
+    // Flags, activation, damping and gravity as the settings say.
+    void applyBodySettings();
     void removeFromBullet();
     void syncSettings();
     void syncBeforeStep();
@@ -122,6 +124,7 @@ class RigidBody : public Component {
     std::unique_ptr<btRigidBody> body_;
     std::unique_ptr<BodyShape> shape_;
     std::vector<Collider*> members_; // colliders in the compound, by creation order
+    std::vector<Collider*> carried_; // triggers that move with the body
     PhysicsWorld* world_ = nullptr;
     bool inWorld_ = false;
     bool batching_ = false;
