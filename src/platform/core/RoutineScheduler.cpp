@@ -6,6 +6,14 @@
 
 namespace eng {
 
+namespace {
+
+// Game time sums float frame times, so fifty frames of 0.02 s fall short of 1 s by a few
+// billionths; waits count as over within this much, so that they do not slip a frame.
+constexpr double kWaitTolerance = 1e-6;
+
+} // namespace
+
 RoutineScheduler::~RoutineScheduler() {
     for (RoutineEntry& entry : routines_) {
         if (entry.handle) {
@@ -112,7 +120,7 @@ void RoutineScheduler::resumeDue() {
             removedSome_ = true;
             continue;
         }
-        if (time_.frameCount() > call.startFrame && time_.time() >= call.dueTime) {
+        if (time_.frameCount() > call.startFrame && time_.time() + kWaitTolerance >= call.dueTime) {
             call.cancelled = true;
             removedSome_ = true;
             std::function<void()> due = std::move(call.call);
@@ -163,7 +171,7 @@ bool RoutineScheduler::ready(const RoutineEntry& entry) const {
     const Routine::promise_type& promise = entry.handle.promise();
     switch (promise.waitKind) {
     case WaitKind::Seconds:
-        return time_.time() >= entry.wakeTime;
+        return time_.time() + kWaitTolerance >= entry.wakeTime;
     case WaitKind::Operation:
         return promise.operation == nullptr || promise.operation->isDone();
     case WaitKind::Frame:

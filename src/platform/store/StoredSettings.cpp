@@ -138,6 +138,9 @@ void StoredSettings::set(std::string_view key, StoredValue value) {
         it->second = std::move(value);
         changed();
     }
+    if (onSet) {
+        onSet(key);
+    }
 }
 
 } // namespace eng

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,9 @@ class StoredSettings {
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
+
+    // Called with the key after every set, in the order of the writes (tests follow it).
+    std::function<void(std::string_view key)> onSet;
 
     bool hasKey(std::string_view key) const;
     void deleteKey(std::string_view key);

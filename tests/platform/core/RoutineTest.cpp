@@ -48,6 +48,12 @@ TEST_F(RoutineTest, RunsAtOnceUntilItsFirstWaitThenOnGameTime) {
     EXPECT_EQ(blinker.blinks, 2);
 }
 
+TEST_F(RoutineTest, OneSecondWaitsKeepTheirPaceOverAMinuteOfFloatFrameTimes) {
+    blinker.startRoutine(blinker.blink(1.f));
+    frames(60 * 50, 0.02f); // sixty seconds; the float frame times sum a little short of that
+    EXPECT_EQ(blinker.blinks, 61) << "one blink at the start and one per second, none late";
+}
+
 TEST_F(RoutineTest, StandsStillAtTimeScaleZero) {
     blinker.startRoutine(blinker.blink(0.1f), "blink");
     engine.time().setTimeScale(0.f);
