@@ -1,5 +1,6 @@
 #include "app/GameSetup.h"
 
+#include "app/ServiceConfig.h"
 #include "platform/log/Log.h"
 #include "platform/store/DataDirectory.h"
 #include "scenes/SceneList.h"
@@ -10,6 +11,7 @@ std::unique_ptr<eng::Engine> createGame(const ProgramOptions& options) {
     const std::filesystem::path folder =
         options.dataDir.empty() ? eng::defaultDataDirectory() : options.dataDir;
     auto engine = std::make_unique<eng::Engine>(folder / eng::kSettingsFileName);
+    engine->web().services() = loadServiceAddresses(options.services, folder);
     engine->random().seed(options.seed);
     scenes::registerScenes(engine->scenes());
     return engine;

@@ -50,6 +50,9 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, ProgramOp
                          "a finite number of seconds above 0"));
     cli.add_option("--screenshot", options.screenshot,
                    "Render --frames frames in the window, save them as this PNG file and exit");
+    cli.add_option("--services", options.services,
+                   "Base address of the online services (remote settings, promos, country "
+                   "lookup), such as http://127.0.0.1:8080; else services.json in the data folder");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

@@ -20,6 +20,7 @@ struct ProgramOptions {
     std::string scenario; // empty: free play
     float maxSeconds = 600.f; // game-time limit of a scenario
     std::filesystem::path screenshot; // non-empty: render --frames frames, save a PNG, exit
+    std::string services; // base address of the online services; empty: services.json or none
 };
 
 // Parses the command line. Returns an exit code when the program should stop right away

@@ -73,9 +73,9 @@ eng::Routine MainRemoteManager::getData() {
         ApplyGameRemoteSettings(request->text());
         co_return;
     }
-    eng::logLine("Remote settings download failed (" +
-                 std::string(eng::webResultName(request->result())) + "): " + request->error());
     if (retriesAfter(request->result())) {
+        eng::logLine("Remote settings download failed (" +
+                     std::string(eng::webResultName(request->result())) + "): " + request->error());
         if (SettingsSaved) {
             LoadGameRemoteSettings();
         }

@@ -55,7 +55,8 @@ std::vector<std::string> GameScenes::unexpectedLog() const {
         const bool number =
             !line.empty() && line.find_first_not_of("0123456789.-") == std::string::npos;
         const bool progress = line.starts_with("Kargo Bırakıldı") || line == "Level Tamamlandı" ||
-                              line == "GasDown" || line == "GasUp" || line == "brake" || number;
+                              line == "GasDown" || line == "GasUp" || line == "brake" ||
+                              line == "START" || number; // "START": the country detection begins
         if (!progress) {
             lines.push_back(line);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/web/ServiceAddresses.h"
 #include "platform/web/WebLimits.h"
 #include "platform/web/WebRequest.h"
 
@@ -21,6 +22,8 @@ class WebClient {
 
     WebLimits& limits() { return limits_; }
     const WebLimits& limits() const { return limits_; }
+    // The addresses of the game's services, for the scenes to hand to their components.
+    ServiceAddresses& services() { return services_; }
 
     // Starts a GET of `url`. An empty or non-web address completes at once with Other.
     std::unique_ptr<WebRequest> get(std::string url, WebContent content = WebContent::Text);
@@ -35,6 +38,7 @@ class WebClient {
     void remove(WebRequest& request);
 
     WebLimits limits_;
+    ServiceAddresses services_;
     void* multi_ = nullptr;
     std::vector<WebRequest*> active_;
 };

@@ -11,6 +11,7 @@
 #include "scenes/menu/CanvasKit.h"
 #include "scenes/menu/GameLevels.h"
 #include "scenes/menu/MenuPanelSwitch.h"
+#include "scenes/menu/ServicesKit.h"
 
 #include <string>
 
@@ -123,6 +124,8 @@ void buildMenuScene(eng::Engine& engine) {
     panels.settingsPanel = &settingsPanel;
     playPanel.setActive(false);
     settingsPanel.setActive(false);
+
+    buildServices(engine);
 }
 
 } // namespace scenes
