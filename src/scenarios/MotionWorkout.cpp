@@ -47,8 +47,29 @@ float turnAbout(const eng::Node& node, eng::Vec3 axis) {
     return eng::deltaAngle(0.f, glm::degrees(2.f * std::atan2(along, q.w)));
 }
 
+bool turnJointTo(const MachineMotion& motion, float angle, float frameSeconds,
+                 ScriptedPlayer& player) {
+    const float now = turnAbout(*motion.joint, motion.axis);
+    if (std::abs(now - angle) <= motion.speed * frameSeconds) {
+        return true;
+    }
+    const bool forwardIncreases = motion.forwardLimit > motion.backLimit;
+    player.hold(motion.modifier);
+    player.hold((now < angle) == forwardIncreases ? motion.forward : motion.back);
+    return false;
+}
+
 MotionWorkout::MotionWorkout(std::vector<MachineMotion> motions, std::vector<RamPair> rams)
     : motions_(std::move(motions)), rams_(std::move(rams)) {}
+
+const MachineMotion* MotionWorkout::motion(std::string_view name) const {
+    for (const MachineMotion& candidate : motions_) {
+        if (candidate.name == name) {
+            return &candidate;
+        }
+    }
+    return nullptr;
+}
 
 std::string MotionWorkout::currentPhase() const {
     if (motion_ >= motionCount()) {
@@ -115,11 +136,6 @@ std::string MotionWorkout::judgeEnd(const MachineMotion& motion, bool forwardEnd
     return {};
 }
 
-bool MotionWorkout::parked(const MachineMotion& motion) const {
-    const float step = motion.speed * longestFrame_;
-    return std::abs(turnAbout(*motion.joint, motion.axis) - motion.park) <= step;
-}
-
 void MotionWorkout::startPhase(eng::Engine& engine) {
     const MachineMotion& motion = motions_[static_cast<std::size_t>(motion_)];
     eng::logLine("scenario: " + currentPhase());
@@ -169,7 +185,8 @@ MotionWorkout::Status MotionWorkout::update(eng::Engine& engine, ScriptedPlayer&
         const eng::Vec3 now = reading(motion);
         steadyFrames_ = now == last_ ? steadyFrames_ + 1 : 0;
         last_ = now;
-        if (phase_ == Phase::Park ? parked(motion) : steadyFrames_ >= kSteadyFrames) {
+        if (phase_ == Phase::Park ? turnJointTo(motion, motion.park, longestFrame_, player)
+                                  : steadyFrames_ >= kSteadyFrames) {
             if (phase_ != Phase::Park) {
                 failure_ = judgeEnd(motion, phaseForward());
                 if (!failure_.empty()) {
@@ -185,14 +202,9 @@ MotionWorkout::Status MotionWorkout::update(eng::Engine& engine, ScriptedPlayer&
         }
     }
 
-    bool forward = phaseForward();
-    if (phase_ == Phase::Park) {
-        const bool increases = motion.forwardLimit > motion.backLimit;
-        forward = (turnAbout(*motion.joint, motion.axis) < motion.park) == increases;
-    }
-    if (!buttonHeld_) {
+    if (phase_ != Phase::Park && !buttonHeld_) {
         player.hold(motion.modifier);
-        player.hold(forward ? motion.forward : motion.back);
+        player.hold(phaseForward() ? motion.forward : motion.back);
     }
     return Status::Running;
 }

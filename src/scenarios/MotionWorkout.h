@@ -3,6 +3,7 @@
 #include "scenarios/MachineMotion.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -28,6 +29,8 @@ class MotionWorkout {
     Status update(eng::Engine& engine, ScriptedPlayer& player);
 
     const std::string& failure() const { return failure_; }
+    // The motion of that name, or null.
+    const MachineMotion* motion(std::string_view name) const;
     int motionsDone() const { return motion_; }
     int motionCount() const { return static_cast<int>(motions_.size()); }
     // The largest angle between a ram half's forward axis and its partner, degrees.
@@ -46,7 +49,6 @@ class MotionWorkout {
     bool phaseForward() const;
     void startPhase(eng::Engine& engine);
     void endPhase(eng::Engine& engine);
-    bool parked(const MachineMotion& motion) const;
 
     std::vector<MachineMotion> motions_;
     std::vector<RamPair> rams_;
@@ -65,5 +67,10 @@ class MotionWorkout {
 // The signed turn of the node's local rotation about `axis` (a unit vector), degrees in
 // (-180, 180]; exact for a rotation about that axis alone.
 float turnAbout(const eng::Node& node, eng::Vec3 axis);
+
+// Brings a rotary motion's joint to `angle`: true once it is within one step of `frameSeconds`
+// there (then nothing is held), else holds the modifier and the key that turns it that way.
+bool turnJointTo(const MachineMotion& motion, float angle, float frameSeconds,
+                 ScriptedPlayer& player);
 
 } // namespace app

@@ -36,8 +36,15 @@ const std::vector<std::pair<std::string_view, Factory>>& factories() {
         {"truck-trailer", [] { return std::make_unique<TruckTrailer>(); }},
         {"backhoe-work",
          [] {
+             MachineYardRun::LiftPlan lift;
+             lift.beam = "Beam0";
+             lift.block = "Block0";
+             lift.bucketReach = 3.45f;
+             lift.carryAngle = -25.f;
+             lift.dumpAngle = 35.f;
              return std::make_unique<MachineYardRun>("backhoe-work", scenes::backhoe::kSceneName,
-                                                     scenes::backhoe::kMachine, surveyBackhoe);
+                                                     scenes::backhoe::kMachine, surveyBackhoe,
+                                                     lift);
          }},
         {"loader-work",
          [] {

@@ -43,12 +43,12 @@ struct GoalBayTest : eng::test::SceneFixture, ::testing::Test {
 
 TEST_F(GoalBayTest, CountsBlocksInAndOutAndFinishesOnceAtTheTarget) {
     frame();
-    EXPECT_EQ(text(), "Blocks in the bay: 0 / 2");
+    EXPECT_EQ(text(), "Loads in the bay: 0 / 2");
     eng::GameObject& block = crate("block", Vec3(0.f, 0.5f, 0.f), true);
     crate("stone", Vec3(1.f, 0.5f, 1.f), false); // not a block: never counted
     frames(30);
     EXPECT_EQ(bay->count(), 1);
-    EXPECT_EQ(text(), "Blocks in the bay: 1 / 2");
+    EXPECT_EQ(text(), "Loads in the bay: 1 / 2");
 
     block.node().setPosition(Vec3(10.f, 0.5f, 0.f)); // carried out again
     frames(10);

@@ -19,9 +19,12 @@ void buildBackhoeScene(eng::Engine& engine) {
     settings.title = "Backhoe loader";
     settings.otherScene = wheelloader::kSceneName;
     settings.otherLabel = "Wheel loader >";
+    settings.task = "Task: lift the beam off its trestles and push a block: two loads into the "
+                    "blue bay";
     settings.keysHint = "Drive: arrows / WASD, Left Shift brake.  Front: 1-6 with = / -.  "
                         "Rear: 1-8 with ] / [.  View: Q / E or swipe.  Spectator: F8";
-    settings.blocks = {{-0.5f, 0.f, 10.f}, {0.6f, 0.f, 15.f}, {4.f, 0.f, 13.f}};
+    settings.beams = {{0.f, 0.f, 6.5f}};
+    settings.blocks = {{0.3f, 0.f, 13.f}, {4.f, 0.f, 13.f}};
     settings.bayCenter = eng::Vec3(0.f, 0.f, 24.f);
     settings.baySize = eng::Vec3(7.f, 2.f, 5.f);
     settings.target = 2;

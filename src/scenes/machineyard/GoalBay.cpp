@@ -61,7 +61,7 @@ void GoalBay::onTriggerLeave(eng::Collider& other) {
 void GoalBay::show() {
     if (eng::Text* text = countText.get()) {
         text->text =
-            "Blocks in the bay: " + std::to_string(count()) + " / " + std::to_string(target);
+            "Loads in the bay: " + std::to_string(count()) + " / " + std::to_string(target);
     }
 }
 

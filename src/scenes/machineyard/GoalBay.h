@@ -14,7 +14,7 @@ class Text;
 namespace scenes {
 
 // The task of the machine yard: a trigger bay on the ground that counts the blocks (objects
-// tagged "Block") inside it. The count text shows "Blocks in the bay: n / target"; when the
+// tagged "Block") inside it. The count text shows "Loads in the bay: n / target"; when the
 // count first reaches the target the finish panel is shown and "Yard task complete" is
 // logged. A block that leaves again is taken off the count.
 class GoalBay : public eng::Component {

@@ -49,6 +49,27 @@ void buildBlocks(eng::Engine& engine, const YardSettings& settings) {
     }
 }
 
+void buildBeams(eng::Engine& engine, const YardSettings& settings) {
+    const auto timber = material(0.55f, 0.38f, 0.2f);
+    const auto steel = material(0.35f, 0.35f, 0.38f);
+    const Vec3 trestle(0.2f, kTrestleHeight, 0.6f);
+    int index = 0;
+    for (const Vec3& at : settings.beams) {
+        for (float side : {-0.5f, 0.5f}) {
+            boxCollider(box(engine, "Trestle", nullptr,
+                            at + Vec3(side * kTrestleSpacing, kTrestleHeight / 2.f, 0.f), trestle,
+                            steel),
+                        trestle);
+        }
+        eng::GameObject& beam =
+            box(engine, yard_names::kBeamPrefix + std::to_string(index++), nullptr,
+                at + Vec3(0.f, kTrestleHeight + kBeamSize.y / 2.f, 0.f), kBeamSize, timber);
+        beam.setTag(GoalBay::kBlockTag);
+        boxCollider(beam, kBeamSize);
+        body(beam, kBlockMass).angularDrag = 0.5f;
+    }
+}
+
 GoalBay& buildBay(eng::Engine& engine, const YardSettings& settings) {
     eng::GameObject& bay = node(engine, yard_names::kBay, nullptr, settings.bayCenter);
     boxCollider(bay, settings.baySize, Vec3(0.f, kTriggerLift + settings.baySize.y / 2.f, 0.f),
@@ -64,8 +85,7 @@ void buildHud(eng::Engine& engine, const YardSettings& settings, YardParts& part
     eng::GameObject& hud = widgets::group(engine, "YardHud");
     parts.hud = &hud;
     widgets::text(engine, "YardTitle", hud, {640.f, 700.f}, {600.f, 30.f}, settings.title, 22);
-    widgets::text(engine, "YardTask", hud, {640.f, 674.f}, {700.f, 24.f},
-                  "Task: push or carry the blocks into the blue bay", 15);
+    widgets::text(engine, "YardTask", hud, {640.f, 674.f}, {700.f, 24.f}, settings.task, 15);
     widgets::text(engine, "YardKeys", hud, {640.f, 18.f}, {1200.f, 22.f}, settings.keysHint, 14);
     parts.bay->countText =
         &widgets::text(engine, "YardCount", hud, {640.f, 650.f}, {400.f, 24.f}, "", 16);
@@ -98,6 +118,7 @@ YardParts buildMachineYard(eng::Engine& engine, const YardSettings& settings) {
                             .object();
     buildGroundAndSun(engine);
     buildBlocks(engine, settings);
+    buildBeams(engine, settings);
     parts.bay = &buildBay(engine, settings);
     buildHud(engine, settings, parts);
     return parts;

@@ -24,8 +24,12 @@ struct YardSettings {
     std::string_view title;
     std::string_view otherScene; // loaded by the button at the top right
     std::string_view otherLabel;
+    std::string_view task; // one line under the title
     std::string_view keysHint; // one line at the bottom of the screen
     std::vector<eng::Vec3> blocks; // ground positions
+    // Beams resting on two trestles each (ground positions of the middle), for a loader to
+    // slide its bucket under, lift and carry; they count in the bay as blocks do.
+    std::vector<eng::Vec3> beams;
     eng::Vec3 bayCenter{0.f};
     eng::Vec3 baySize{6.f, 2.f, 6.f};
     int target = 2;
@@ -45,9 +49,13 @@ inline constexpr const char* kMenuButton = "YardMenuButton";
 inline constexpr const char* kOtherButton = "OtherMachineButton";
 inline constexpr const char* kSwipePanel = "SwipePanel";
 inline constexpr const char* kBlockPrefix = "Block";
+inline constexpr const char* kBeamPrefix = "Beam";
 } // namespace yard_names
 
 inline constexpr eng::Vec3 kBlockSize{0.8f, 0.6f, 0.8f};
+inline constexpr eng::Vec3 kBeamSize{3.8f, 0.3f, 0.5f};
+inline constexpr float kTrestleHeight = 0.35f; // the gap a bucket floor slides into
+inline constexpr float kTrestleSpacing = 3.5f; // between their centres, wider than a bucket
 
 // The swipe panel goes first, so every later widget lies over it.
 YardParts buildMachineYard(eng::Engine& engine, const YardSettings& settings);

@@ -15,6 +15,7 @@ void buildWheelLoaderScene(eng::Engine& engine) {
     settings.title = "Wheel loader";
     settings.otherScene = backhoe::kSceneName;
     settings.otherLabel = "< Backhoe loader";
+    settings.task = "Task: push two blocks into the blue bay";
     settings.keysHint = "Drive: arrows / WASD, Left Shift brake.  Motions: 1-8 with = / -.  "
                         "View: Q / E or swipe.  Spectator: F8";
     settings.blocks = {{0.5f, 0.f, 10.f}, {-0.6f, 0.f, 15.f}, {-4.f, 0.f, 12.f}};
