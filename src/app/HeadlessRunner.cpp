@@ -24,6 +24,7 @@ int playScenario(eng::Engine& engine, const ProgramOptions& options,
         return 1;
     }
     engine.setInputSource(&input);
+    scenario->prepare(engine);
     engine.scenes().load(index);
     bool open = advance();
     ScenarioStatus status = ScenarioStatus::Running;

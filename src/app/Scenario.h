@@ -20,6 +20,8 @@ class Scenario {
     virtual ~Scenario() = default;
     virtual std::string_view name() const = 0;
     virtual std::string_view scene() const = 0;
+    // Called once before the scene loads, to set up what the run plays against (the services).
+    virtual void prepare(eng::Engine& /*engine*/) {}
     // Called once per frame before the frame runs.
     virtual ScenarioStatus update(eng::Engine& engine, eng::ScriptedInputSource& input) = 0;
     // One line for the end of the run: what was reached, or why it failed.

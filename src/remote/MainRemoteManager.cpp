@@ -1,6 +1,7 @@
 #include "remote/MainRemoteManager.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Text.h"
 #include "remote/MRM_JsonDataClass.h"
@@ -30,8 +31,11 @@ bool retriesAfter(eng::WebResult result) {
 } // namespace
 
 void MainRemoteManager::onCreate() {
-    if (MrmGabeobjectCheck) {
-        engine().destroy(&object()); // a manager survives from an earlier scene
+    // A manager that survives from an earlier scene keeps its place; one left in another engine
+    // (a program restarted in-process) does not count.
+    const eng::GameObject* surviving = MrmGabeobjectCheck.get();
+    if (surviving != nullptr && &surviving->engine() == &engine()) {
+        engine().destroy(&object());
         return;
     }
     MrmGabeobjectCheck = &object();

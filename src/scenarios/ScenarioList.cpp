@@ -1,11 +1,14 @@
 #include "scenarios/ScenarioList.h"
 
+#include "scenarios/ConsentEu.h"
 #include "scenarios/CraneDelivery.h"
 #include "scenarios/CraneLevelRun.h"
 #include "scenarios/ForkliftDelivery.h"
 #include "scenarios/ForkliftTimed.h"
 #include "scenarios/MachineSurveys.h"
 #include "scenarios/MachineYardRun.h"
+#include "scenarios/RemoteFirstLaunchOffline.h"
+#include "scenarios/RemoteSettingsRun.h"
 #include "scenarios/TruckTrailer.h"
 #include "scenes/backhoe/BackhoeParts.h"
 #include "scenes/backhoe/BackhoeScene.h"
@@ -34,6 +37,10 @@ const std::vector<std::pair<std::string_view, Factory>>& factories() {
                                                     scenes::craneLevel2Layout());
          }},
         {"truck-trailer", [] { return std::make_unique<TruckTrailer>(); }},
+        {"remote-first-launch-offline",
+         [] { return std::make_unique<RemoteFirstLaunchOffline>(); }},
+        {"remote-settings", [] { return std::make_unique<RemoteSettingsRun>(); }},
+        {"consent-eu", [] { return std::make_unique<ConsentEu>(); }},
         {"backhoe-work",
          [] {
              MachineYardRun::LiftPlan lift;
