@@ -1,15 +1,17 @@
 // One frame of the backhoe loader's yard (at 60 frames per second) with every motion of the
 // machine running: all hold buttons and all key groups (every number key with both the front
 // and the rear forward keys, or both back keys, the direction swapped every two seconds) while
-// the machine reverses round a circle. Reports the mean time of the whole frame, of the physics
-// steps inside it, their ratio, and the heap allocations per frame after warm-up (operator new and
-// Bullet's own allocator; the target is none).
+// the machine reverses round a circle clear of the yard's loads. Reports the mean time of the whole
+// frame, of the physics steps inside it, their ratio, and the heap allocations per frame after
+// warm-up (operator new and Bullet's own allocator; the target is none).
 
 #include "BulletAllocations.h"
 #include "support/AllocationCounter.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Node.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/math/Rotation.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Button.h"
@@ -64,7 +66,11 @@ struct Yard {
         engine.setInputSource(&input);
         scenes::buildBackhoeScene(engine);
         engine.flushCreations();
-        machine = engine.find(scenes::backhoe::kMachine)->getComponent<eng::RigidBody>();
+        eng::GameObject& body = *engine.find(scenes::backhoe::kMachine);
+        machine = body.getComponent<eng::RigidBody>();
+        // Clear of the yard's beam and blocks, so that no new contact pairs come and go.
+        body.node().setPositionAndRotation(body.node().position() + eng::Vec3(0.f, 0.f, -30.f),
+                                           eng::fromEuler(eng::Vec3(0.f, 180.f, 0.f)));
         for (const char* pair :
              {"ArmButton", "BucketButton", "LegsButton", "ShiftButton", "SwingButton", "BoomButton",
               "BoomRootButton", "StickButton", "DiggerButton"}) {
@@ -81,8 +87,7 @@ struct Yard {
         return engine.find(name)->getComponent<eng::Button>();
     }
 
-    // Swaps every motion's direction every kSwapFrames frames; reverses round a tight circle,
-    // away from the blocks ahead.
+    // Swaps every motion's direction every kSwapFrames frames; reverses round a tight circle.
     void frame() {
         if (frame_++ % kSwapFrames == 0) {
             forward_ = !forward_;
