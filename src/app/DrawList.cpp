@@ -186,8 +186,11 @@ void DrawList::addEntry(const Candidate& candidate, Shape shape, const eng::Mat4
     const eng::Material* material = renderer.material.get();
     const eng::Vec4 color = material != nullptr ? material->color : eng::Vec4(0.8f);
     eng::Vec3 emission = candidate.glow;
-    if (material != nullptr && material->isKeywordEnabled("_EMISSION")) {
-        emission += linear(eng::Vec3(material->emissionColor));
+    if (material != nullptr) {
+        if (material->isKeywordEnabled("_EMISSION")) {
+            emission += linear(eng::Vec3(material->emissionColor));
+        }
+        emission += material->selfGlow * linear(eng::Vec3(color));
     }
     Entry entry;
     entry.shape = shape;

@@ -39,6 +39,13 @@ eng::GameObject& box(eng::Engine& engine, std::string_view name, eng::Node* pare
                 std::move(look));
 }
 
+eng::GameObject& shaped(eng::GameObject& object, eng::Renderer::Shape shape) {
+    if (auto* renderer = object.getComponent<eng::Renderer>()) {
+        renderer->shape = shape;
+    }
+    return object;
+}
+
 eng::BoxCollider& boxCollider(eng::GameObject& object, eng::Vec3 size, eng::Vec3 center,
                               bool trigger) {
     auto& collider = object.addComponent<eng::BoxCollider>();

@@ -30,6 +30,9 @@ eng::GameObject& part(eng::Engine& engine, std::string_view name, eng::Node* par
 eng::GameObject& box(eng::Engine& engine, std::string_view name, eng::Node* parent,
                      eng::Vec3 localPosition, eng::Vec3 size, std::shared_ptr<eng::Material> look);
 
+// Draws the object's renderer as `shape` instead (its size, material and colliders stay).
+eng::GameObject& shaped(eng::GameObject& object, eng::Renderer::Shape shape);
+
 // A box collider of `size` around `center` on the object.
 eng::BoxCollider& boxCollider(eng::GameObject& object, eng::Vec3 size,
                               eng::Vec3 center = eng::Vec3(0.f), bool trigger = false);

@@ -246,5 +246,54 @@ TEST_F(WindowSmokeTest, EverySceneRendersWithoutGlErrors) {
     }
 }
 
+// A delivery zone's painted marking lights up once a load set down inside it counts: the
+// same pixel of the marking, seen from a camera over the zone, is brighter afterwards.
+TEST_F(WindowSmokeTest, ZoneMarkingLightsUpWhenALoadInsideCounts) {
+    ProgramOptions options;
+    options.dataDir = std::filesystem::temp_directory_path() / "cranesim-zone-glow";
+    std::filesystem::remove_all(options.dataDir);
+    std::unique_ptr<eng::Engine> engine = createGame(options);
+    WindowedSession session(*engine, *window, KeyRemap{}, false);
+    eng::ScriptedInputSource script;
+    session.useScriptedInput(script);
+    engine->scenes().load("TruckCrane");
+    ASSERT_TRUE(session.frame(1.f / 60.f));
+    eng::GameObject* zone = engine->find("DeliveryZone");
+    eng::GameObject* crate = engine->find("Crate3"); // tagged "kargo2": every zone counts it
+    ASSERT_NE(zone, nullptr);
+    ASSERT_NE(crate, nullptr);
+    const eng::Vec3 centre = zone->node().position();
+    eng::GameObject& eye = engine->createObject("ZoneCamera");
+    eye.node().setPosition(centre + eng::Vec3(0.f, 14.f, -8.f));
+    eye.node().setEulerAngles({60.f, 0.f, 0.f});
+    eye.addComponent<eng::Camera>().depth = 100;
+
+    const int width = window->width();
+    const int height = window->height();
+    // A point on the marking's near edge strip, clear of the crate that will land mid-zone.
+    const eng::Vec2 at =
+        project(*engine, centre + eng::Vec3(0.f, 0.05f, -0.5f * 8.f + 0.1f), width, height);
+    const auto markingBrightness = [&] {
+        const std::vector<std::uint8_t> rgba = readFramebuffer(width, height);
+        return brightness(pixel(rgba, static_cast<int>(at.x), static_cast<int>(at.y)));
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        ASSERT_TRUE(session.frame(1.f / 60.f));
+        session.present();
+    }
+    ASSERT_TRUE(session.frame(1.f / 60.f));
+    const int before = markingBrightness();
+    session.present();
+
+    crate->node().setPosition(centre + eng::Vec3(0.f, 2.f, 0.5f));
+    for (int frame = 0; frame < 120; ++frame) {
+        ASSERT_TRUE(session.frame(1.f / 60.f));
+        session.present();
+    }
+    ASSERT_TRUE(session.frame(1.f / 60.f));
+    const int after = markingBrightness();
+    EXPECT_GT(after, before + 60) << "the counted delivery lights the marking";
+}
+
 } // namespace
 } // namespace app

@@ -22,6 +22,7 @@ class Material {
     enum class Surface { Plain, Asphalt, Dirt, Grass, PaintedMetal, WoodPlanks, Concrete };
     Surface surface = Surface::Plain;
     float shininess = 0.3f; // 0 matte to 1 polished: strength and tightness of highlights
+    float selfGlow = 0.f; // share of its own colour the surface gives off (markers, signs)
 
     void enableKeyword(std::string_view keyword);
     void disableKeyword(std::string_view keyword);

@@ -23,8 +23,10 @@ void buildCargo(eng::GameObject& root) {
     const float crateCentre = kCrateBottom + 0.5f * kCrateSize.y;
     boxCollider(root, kCrateSize, Vec3(0.f, crateCentre, 0.f));
     body(root, 80.f);
-    box(engine, "Crate", &root.node(), Vec3(0.f, crateCentre, 0.f), kCrateSize,
-        material(0.6f, 0.4f, 0.2f));
+    auto wood = material(0.66f, 0.48f, 0.28f);
+    wood->surface = eng::Material::Surface::WoodPlanks;
+    part(engine, "Crate", &root.node(), Vec3(0.f, crateCentre, 0.f), eng::Renderer::Shape::Crate,
+         kCrateSize, wood);
     box(engine, "CrateBand", &root.node(), Vec3(0.f, crateCentre, 0.f),
         kCrateSize + Vec3(0.02f, -0.5f, 0.02f), material(0.35f, 0.2f, 0.1f));
 
@@ -57,6 +59,7 @@ eng::GameObject& buildFinishMarker(eng::Engine& engine) {
     auto& colour = marker.addComponent<game::targetChangeColor>();
 
     const auto look = material(colour.baseColor);
+    look->selfGlow = 0.5f; // the marker reads at a glance, in its changing colour
     const float half = 0.5f * kMarkerSize.x;
     const float width = 0.15f;
     const Vec3 alongX(kMarkerSize.x, 0.03f, width);
@@ -67,6 +70,14 @@ eng::GameObject& buildFinishMarker(eng::Engine& engine) {
         eng::GameObject& strip =
             box(engine, "MarkerStrip", &marker.node(), places[i], i < 2 ? alongX : alongZ, look);
         colour._rend.push_back(strip.getComponent<eng::Renderer>());
+    }
+    for (float x : {-half, half}) { // posts at the corners, in the marker's colour
+        for (float z : {-half, half}) {
+            eng::GameObject& post =
+                part(engine, "MarkerPost", &marker.node(), Vec3(x, 0.5f, z),
+                     eng::Renderer::Shape::Cylinder, Vec3(0.12f, 1.f, 0.12f), look);
+            colour._rend.push_back(post.getComponent<eng::Renderer>());
+        }
     }
 
     eng::GameObject& trigger = node(engine, "FinishTrigger", &marker.node());

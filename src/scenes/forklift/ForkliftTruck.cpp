@@ -29,6 +29,7 @@ constexpr float kPlatformThickness = 0.06f;
 
 void buildWheels(eng::Engine& engine, eng::GameObject& truck, game::NewCarController& car) {
     const auto tyre = material(0.1f, 0.1f, 0.1f);
+    tyre->shininess = 0.15f;
     const std::array<Vec3, 4> mounts = {Vec3(-0.58f, -0.25f, 0.55f), Vec3(0.58f, -0.25f, 0.55f),
                                         Vec3(-0.58f, -0.25f, -0.8f), Vec3(0.58f, -0.25f, -0.8f)};
     const std::array<const char*, 4> names = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
@@ -43,7 +44,7 @@ void buildWheels(eng::Engine& engine, eng::GameObject& truck, game::NewCarContro
 
         eng::GameObject& mesh = node(engine, std::string(names[i]) + "Mesh", &truck.node());
         eng::GameObject& disc = part(engine, std::string(names[i]) + "Tyre", &mesh.node(),
-                                     Vec3(0.f), eng::Renderer::Shape::Cylinder,
+                                     Vec3(0.f), eng::Renderer::Shape::Tyre,
                                      Vec3(2.f * kWheelRadius, 0.25f, 2.f * kWheelRadius), tyre);
         disc.node().setLocalRotation(eng::fromEuler(Vec3(0.f, 0.f, 90.f)));
         car.m_WheelMeshes[i] = &mesh;
@@ -89,11 +90,17 @@ game::ForkController& buildFork(eng::Engine& engine, eng::GameObject& truck) {
 
 eng::GameObject& buildArrow(eng::Engine& engine, eng::GameObject& truck) {
     const auto glow = material(1.f, 0.85f, 0.1f);
+    glow->selfGlow = 0.6f;
     eng::GameObject& arrow = node(engine, "GuideArrow", &truck.node(), Vec3(0.f, 2.6f, -0.3f));
-    box(engine, "GuideArrowShaft", &arrow.node(), Vec3(0.f, 0.f, 0.1f), Vec3(0.12f, 0.12f, 0.9f),
-        glow);
-    part(engine, "GuideArrowTip", &arrow.node(), Vec3(0.f, 0.f, 0.6f), eng::Renderer::Shape::Sphere,
-         Vec3(0.3f), glow);
+    part(engine, "GuideArrowShaft", &arrow.node(), Vec3(0.f, 0.f, 0.f),
+         eng::Renderer::Shape::BevelBox, Vec3(0.22f, 0.18f, 0.9f), glow);
+    // The head: two bars meeting in a point ahead of the shaft.
+    for (float side : {-1.f, 1.f}) {
+        part(engine, "GuideArrowTip", &arrow.node(), Vec3(side * 0.2f, 0.f, 0.45f),
+             eng::Renderer::Shape::BevelBox, Vec3(0.2f, 0.18f, 0.65f), glow)
+            .node()
+            .setLocalEulerAngles(Vec3(0.f, -side * 40.f, 0.f));
+    }
     arrow.addComponent<game::arrowDirection>();
     return arrow;
 }
@@ -112,11 +119,24 @@ ForkliftRig buildForklift(eng::Engine& engine, Vec3 position, float headingDegre
     rigidBody.setCenterOfMass(Vec3(0.f, -0.2f, -0.125f));
 
     const auto paint = material(0.95f, 0.7f, 0.05f);
-    box(engine, "Chassis", &truck.node(), Vec3(0.f, 0.1f, -0.1f), Vec3(1.2f, 0.7f, 2.0f), paint);
-    box(engine, "Counterweight", &truck.node(), Vec3(0.f, 0.35f, -1.0f), Vec3(1.15f, 0.6f, 0.3f),
-        material(0.3f, 0.3f, 0.3f));
-    box(engine, "CabRoof", &truck.node(), Vec3(0.f, 1.85f, -0.35f), Vec3(1.1f, 0.06f, 1.2f),
-        material(0.2f, 0.2f, 0.2f));
+    paint->surface = eng::Material::Surface::PaintedMetal;
+    paint->shininess = 0.7f;
+    const auto dark = material(0.2f, 0.2f, 0.2f);
+    dark->surface = eng::Material::Surface::PaintedMetal;
+    part(engine, "Chassis", &truck.node(), Vec3(0.f, 0.1f, -0.1f), eng::Renderer::Shape::BevelBox,
+         Vec3(1.2f, 0.7f, 2.0f), paint);
+    part(engine, "Counterweight", &truck.node(), Vec3(0.f, 0.35f, -1.0f),
+         eng::Renderer::Shape::BevelBox, Vec3(1.15f, 0.6f, 0.3f), material(0.3f, 0.3f, 0.3f));
+    part(engine, "CabRoof", &truck.node(), Vec3(0.f, 1.85f, -0.35f), eng::Renderer::Shape::BevelBox,
+         Vec3(1.1f, 0.06f, 1.2f), dark);
+    part(engine, "Seat", &truck.node(), Vec3(0.f, 0.6f, -0.45f), eng::Renderer::Shape::BevelBox,
+         Vec3(0.5f, 0.35f, 0.45f), dark);
+    part(engine, "SteeringColumn", &truck.node(), Vec3(0.f, 0.75f, 0.15f),
+         eng::Renderer::Shape::Cylinder, Vec3(0.06f, 0.5f, 0.06f), dark);
+    part(engine, "SteeringWheelRim", &truck.node(), Vec3(0.f, 1.f, 0.1f),
+         eng::Renderer::Shape::Tube, Vec3(0.38f, 0.04f, 0.38f), dark)
+        .node()
+        .setLocalEulerAngles(Vec3(-30.f, 0.f, 0.f));
     for (float x : {-0.52f, 0.52f}) {
         for (float z : {0.2f, -0.9f}) {
             box(engine, "CabPost", &truck.node(), Vec3(x, 1.12f, z), Vec3(0.05f, 1.45f, 0.05f),

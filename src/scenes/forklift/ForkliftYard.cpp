@@ -6,6 +6,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Light.h"
 #include "scenes/SceneKit.h"
+#include "scenes/YardDressing.h"
 
 #include <cmath>
 
@@ -43,9 +44,18 @@ void buildYard(eng::Engine& engine, std::vector<eng::Node*>& spawnPoints) {
     sun.node().setEulerAngles(Vec3(50.f, 30.f, 0.f));
     sun.addComponent<eng::Light>().type = eng::LightType::Directional;
 
+    auto concrete = material(0.55f, 0.55f, 0.52f);
+    concrete->surface = eng::Material::Surface::Concrete;
     eng::GameObject& ground = box(engine, "Ground", nullptr, Vec3(0.f, -0.5f, 0.f),
-                                  Vec3(kYardSize, 1.f, kYardSize), material(0.45f, 0.45f, 0.42f));
+                                  Vec3(kYardSize, 1.f, kYardSize), concrete);
     boxCollider(ground, Vec3(kYardSize, 1.f, kYardSize));
+    const float edge = 0.5f * kYardSize;
+    yard::fenceRing(engine, Vec3(0.f), eng::Vec2(edge - 1.f), 10.f);
+    yard::containerRow(engine, Vec3(-edge + 4.f, 0.f, edge + 4.f), 8, 0.f, true);
+    yard::containerRow(engine, Vec3(-edge - 4.f, 0.f, -edge + 6.f), 6, 90.f, false);
+    yard::siteCabin(engine, Vec3(edge + 6.f, 0.f, -10.f), -90.f);
+    yard::dirtPatch(engine, Vec3(0.f, 0.f, -edge - 12.f), {16.f, 22.f}, 0.f);
+    yard::surroundings(engine, Vec3(0.f), 220.f, true);
     const float d = kSpawnOffset;
     for (const Vec3 corner :
          {Vec3(d, 0.f, d), Vec3(-d, 0.f, d), Vec3(-d, 0.f, -d), Vec3(d, 0.f, -d)}) {

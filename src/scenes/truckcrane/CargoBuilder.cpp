@@ -29,7 +29,9 @@ constexpr float kCrateAngularDrag = 0.5f;
 void buildCrate(LevelParts& parts, const TruckCraneLayout::CargoPlacement& place) {
     eng::Engine& engine = parts.engine;
     const Vec3 size = place.size;
-    eng::GameObject& crate = box(engine, place.name, nullptr, Vec3(0.f), size, parts.looks.crate);
+    eng::GameObject& crate =
+        shaped(box(engine, place.name, nullptr, Vec3(0.f), size, parts.looks.crate),
+               eng::Renderer::Shape::Crate);
     crate.node().setPositionAndRotation(place.position + Vec3(0.f, size.y / 2.f, 0.f),
                                         eng::angleAxis(place.headingDegrees, Vec3(0.f, 1.f, 0.f)));
     crate.setTag(place.tag);

@@ -8,6 +8,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/LineRenderer.h"
 #include "scenes/SceneKit.h"
+#include "scenes/truckcrane/HookDropLine.h"
 #include "scenes/truckcrane/LevelParts.h"
 #include "scenes/truckcrane/TruckCraneBuilders.h"
 #include "scenes/truckcrane/TruckCraneDimensions.h"
@@ -75,6 +76,14 @@ void alongForward(eng::Engine& engine, eng::GameObject& holder, std::string_view
     mesh.node().setLocalEulerAngles(Vec3(90.f, 0.f, 0.f));
 }
 
+// A telescopic boom box of `size` whose head end points along the holder's -Z.
+void boomMesh(eng::Engine& engine, const std::string& name, eng::GameObject& holder, Vec3 at,
+              Vec3 size, const std::shared_ptr<eng::Material>& look) {
+    part(engine, name, &holder.node(), at, eng::Renderer::Shape::BoomSection, size, look)
+        .node()
+        .setLocalEulerAngles(Vec3(0.f, 180.f, 0.f));
+}
+
 eng::Node& point(eng::Engine& engine, std::string_view name, eng::GameObject& parent, Vec3 at) {
     return node(engine, name, &parent.node(), at).node();
 }
@@ -88,10 +97,21 @@ eng::GameObject& buildCabin(LevelParts& parts, game::CraneController& crane) {
     eng::Node* frame = &cabin.node();
     part(engine, "Turntable", frame, {0.f, 0.1f, 0.f}, eng::Renderer::Shape::Cylinder,
          {2.4f, 0.2f, 2.4f}, looks.darkSteel);
-    box(engine, "CabinHouse", frame, {0.f, 0.95f, 0.2f}, {2.2f, 1.5f, 2.6f}, looks.cranePaint);
-    box(engine, "OperatorCab", frame, {1.5f, 1.f, -0.6f}, {0.8f, 1.3f, 1.4f}, looks.glass);
+    part(engine, "CabinHouse", frame, {0.f, 0.95f, 0.2f}, eng::Renderer::Shape::BevelBox,
+         {2.2f, 1.5f, 2.6f}, looks.cranePaint);
+    // The operator's cab faces the boom's way (the frame's -Z).
+    eng::GameObject& operatorCab =
+        part(engine, "OperatorCab", frame, {1.5f, 1.f, -0.6f}, eng::Renderer::Shape::Cabin,
+             {0.8f, 1.3f, 1.4f}, looks.cranePaint);
+    operatorCab.node().setLocalEulerAngles(Vec3(0.f, 180.f, 0.f));
     node(engine, "OperatorSeat", frame, {1.5f, 1.2f, -0.6f});
-    box(engine, "Mast", frame, {0.f, 2.1f, 1.f}, {1.2f, 1.f, 0.8f}, looks.cranePaint);
+    part(engine, "Mast", frame, {0.f, 2.1f, 1.f}, eng::Renderer::Shape::BevelBox, {1.2f, 1.f, 0.8f},
+         looks.cranePaint);
+    // The counterweight slabs at the back of the superstructure.
+    for (int slab = 0; slab < 3; ++slab) {
+        part(engine, "Counterweight", frame, {0.f, 0.55f + 0.36f * slab, 1.85f},
+             eng::Renderer::Shape::BevelBox, {2.3f, 0.34f, 0.7f}, looks.counterweight);
+    }
     crane.rotationCrane = frame;
     crane.speedRotationCrane = dims::kSlewSpeed;
     crane.pointCable_1A = &point(engine, "BoomCableTop", cabin, kBoomCableTop);
@@ -104,7 +124,7 @@ eng::GameObject& buildBoom(LevelParts& parts, game::CraneController& crane,
     const LevelLooks& looks = parts.looks;
     eng::GameObject& pivot = node(engine, "BoomPivot", &cabin.node(), kPivot);
     pivot.node().setLocalEulerAngles(Vec3(dims::kBoomStartAngle, 0.f, 0.f));
-    box(engine, "BoomBase", &pivot.node(), {0.f, 0.f, -3.f}, {0.9f, 0.9f, 7.f}, looks.boomPaint);
+    boomMesh(engine, "BoomBase", pivot, {0.f, 0.f, -3.f}, {0.9f, 0.9f, 7.f}, looks.boomPaint);
     crane.arrow0 = &pivot.node();
     crane.minValueArrow0 = dims::kBoomMinAngle;
     crane.maxValueArrow0 = dims::kBoomMaxAngle;
@@ -115,8 +135,8 @@ eng::GameObject& buildBoom(LevelParts& parts, game::CraneController& crane,
         const std::string name = "BoomSection" + std::to_string(i);
         eng::GameObject& section = node(engine, name, &holder->node(), kSectionIn);
         const float width = kSectionWidth[static_cast<std::size_t>(i)];
-        box(engine, name + "Mesh", &section.node(), {0.f, 0.f, -kSectionLength / 2.f},
-            {width, width, kSectionLength}, looks.boomPaint);
+        boomMesh(engine, name + "Mesh", section, {0.f, 0.f, -kSectionLength / 2.f},
+                 {width, width, kSectionLength}, looks.boomPaint);
         crane.arrowFor.push_back(&section.node());
         holder = &section;
     }
@@ -144,8 +164,12 @@ void buildHeadAndHook(LevelParts& parts, game::CraneController& crane, eng::Game
     const eng::Quat upright = parts.craneVehicle->node().rotation();
 
     eng::GameObject& head = node(engine, "BoomHead", &last.node(), kBoomHead);
-    box(engine, "BoomHeadBlock", &head.node(), {0.f, 0.f, 0.f}, {0.5f, 0.6f, 0.6f},
-        looks.darkSteel);
+    part(engine, "BoomHeadBlock", &head.node(), {0.f, 0.f, 0.f}, eng::Renderer::Shape::BevelBox,
+         {0.5f, 0.6f, 0.6f}, looks.darkSteel);
+    part(engine, "BoomHeadSheave", &head.node(), {0.f, -0.1f, -0.1f}, eng::Renderer::Shape::Tyre,
+         {0.55f, 0.56f, 0.55f}, looks.steel)
+        .node()
+        .setLocalEulerAngles(Vec3(0.f, 0.f, 90.f));
     crane.arrowToHook = &body(head, kBoomHeadMass, true);
     parts.boomHead = &head;
 
@@ -163,9 +187,8 @@ void buildHeadAndHook(LevelParts& parts, game::CraneController& crane, eng::Game
     eng::GameObject& hook = node(engine, "Hook", &head.node());
     hook.setTag("Hook");
     hook.node().setPositionAndRotation(rest.node().position(), upright);
-    box(engine, "HookBlock", &hook.node(), {0.f, 0.1f, 0.f}, {0.45f, 0.5f, 0.3f}, looks.hookPaint);
-    part(engine, "HookHorn", &hook.node(), {0.f, -0.25f, 0.f}, eng::Renderer::Shape::Capsule,
-         {0.12f, 0.3f, 0.12f}, looks.steel);
+    part(engine, "HookBlock", &hook.node(), {0.f, -0.05f, 0.f}, eng::Renderer::Shape::HookBlock,
+         {0.5f, 0.8f, 0.4f}, looks.hookPaint);
     boxCollider(hook, {0.5f, 0.7f, 0.4f});
     eng::RigidBody& hookBody = body(hook, kHookMass, true);
     hookBody.angularDrag = kHookAngularDrag;
@@ -234,14 +257,16 @@ Outrigger buildOutrigger(LevelParts& parts, const Corner& corner) {
     const LevelLooks& looks = parts.looks;
     const std::string name(corner.name);
     eng::GameObject& beam = node(engine, "Beam" + name, &parts.craneVehicle->node(), corner.in);
-    box(engine, "Beam" + name + "Mesh", &beam.node(), {-corner.side * 0.85f, 0.f, 0.f},
-        {1.7f, 0.3f, 0.35f}, looks.darkSteel);
+    part(engine, "Beam" + name + "Mesh", &beam.node(), {-corner.side * 0.85f, 0.f, 0.f},
+         eng::Renderer::Shape::BevelBox, {1.7f, 0.3f, 0.35f}, looks.cranePaint);
     eng::GameObject& rack = node(engine, "Rack" + name, &beam.node(), kRackUp);
     part(engine, "Rack" + name + "Mesh", &rack.node(), {0.f, -0.2f, 0.f},
          eng::Renderer::Shape::Cylinder, {0.22f, 0.6f, 0.22f}, looks.steel);
+    part(engine, "Rack" + name + "Housing", &beam.node(), {0.f, 0.05f, 0.f},
+         eng::Renderer::Shape::Tube, {0.34f, 0.5f, 0.34f}, looks.cranePaint);
     // The foot is part of the carrier's body: lowered onto the ground it carries the crane.
-    eng::GameObject& foot = box(engine, "Foot" + name, &rack.node(), {0.f, -kFootBelowRack, 0.f},
-                                kFootPad, looks.darkSteel);
+    eng::GameObject& foot = part(engine, "Foot" + name, &rack.node(), {0.f, -kFootBelowRack, 0.f},
+                                 eng::Renderer::Shape::Cylinder, kFootPad, looks.darkSteel);
     boxCollider(foot, kFootPad);
     return {&beam.node(), &rack.node(), corner.in,
             corner.in + Vec3(corner.side * kBeamReach, 0.f, 0.f)};
@@ -274,6 +299,27 @@ void buildOutriggers(LevelParts& parts, game::CraneController& crane) {
     crane.speedSupport = kBeamSpeed;
 }
 
+// The operator's depth cue: a drop line from the hook to the ground and a ring under it.
+void buildDropLine(LevelParts& parts, game::CraneController& crane) {
+    eng::Engine& engine = parts.engine;
+    eng::GameObject& ring =
+        part(engine, "HookTargetRing", nullptr, Vec3(0.f), eng::Renderer::Shape::Tube,
+             {1.4f, 0.02f, 1.4f}, parts.looks.dropLine);
+    ring.getComponent<eng::Renderer>()->castShadows = false;
+    ring.setActive(false);
+    eng::GameObject& holder = node(engine, "HookDropLine", &parts.craneVehicle->node());
+    auto& line = holder.addComponent<eng::LineRenderer>();
+    line.startWidth = line.endWidth = 0.03f;
+    line.material = parts.looks.dropLine;
+    line.setPositionCount(2);
+    line.setEnabled(false);
+    auto& cue = holder.addComponent<HookDropLine>();
+    cue.crane = &crane;
+    cue.hook = parts.hookSlingPoint;
+    cue.line = &line;
+    cue.ring = &ring;
+}
+
 } // namespace
 
 void buildCrane(LevelParts& parts) {
@@ -290,6 +336,7 @@ void buildCrane(LevelParts& parts) {
     buildHeadAndHook(parts, crane, lastSection);
     buildCables(parts, crane);
     buildOutriggers(parts, crane);
+    buildDropLine(parts, crane);
     parts.crane = &crane;
 }
 

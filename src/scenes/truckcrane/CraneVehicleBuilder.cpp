@@ -47,14 +47,34 @@ void buildBodywork(LevelParts& parts) {
     const LevelLooks& looks = parts.looks;
 
     const Vec3 chassis(2.5f, 0.8f, 10.f);
-    boxCollider(box(engine, "CraneChassis", carrier, {0.f, 0.2f, 0.f}, chassis, looks.cranePaint),
-                chassis);
+    boxCollider(
+        shaped(box(engine, "CraneChassis", carrier, {0.f, 0.2f, 0.f}, chassis, looks.cranePaint),
+               eng::Renderer::Shape::BevelBox),
+        chassis);
     const Vec3 cab(2.5f, 1.3f, 1.8f);
-    boxCollider(box(engine, "CraneDriverCab", carrier, {0.f, 1.25f, 4.f}, cab, looks.cranePaint),
-                cab);
-    box(engine, "CraneWindscreen", carrier, {0.f, 1.4f, 4.91f}, {2.2f, 0.7f, 0.02f}, looks.glass);
+    boxCollider(
+        shaped(box(engine, "CraneDriverCab", carrier, {0.f, 1.25f, 4.f}, cab, looks.cranePaint),
+               eng::Renderer::Shape::Cabin),
+        cab);
     // The boom rests on this support over the driver's cab.
-    box(engine, "BoomRest", carrier, {0.f, 2.4f, 2.6f}, {0.5f, 1.6f, 0.3f}, looks.darkSteel);
+    part(engine, "BoomRest", carrier, {0.f, 2.4f, 2.6f}, eng::Renderer::Shape::Lattice,
+         {0.5f, 1.6f, 0.3f}, looks.darkSteel);
+    // Bodywork that only shows: mudguards over the axles, the deck plate, tanks and steps.
+    for (float side : {-1.f, 1.f}) {
+        for (float z : {3.2f, -2.5f}) {
+            part(engine, "CraneMudguard", carrier, {side * 1.1f, 0.25f, z},
+                 eng::Renderer::Shape::BevelBox, {0.55f, 0.12f, z > 0.f ? 1.5f : 2.9f},
+                 looks.darkSteel);
+        }
+        part(engine, "CraneTank", carrier, {side * 1.15f, -0.15f, 0.7f},
+             eng::Renderer::Shape::BevelBox, {0.3f, 0.5f, 1.6f}, looks.steel);
+        part(engine, "CraneStep", carrier, {side * 1.28f, -0.35f, 3.9f},
+             eng::Renderer::Shape::BevelBox, {0.12f, 0.08f, 0.6f}, looks.darkSteel);
+    }
+    part(engine, "CraneDeckPlate", carrier, {0.f, 0.61f, -0.6f}, eng::Renderer::Shape::Box,
+         {2.3f, 0.02f, 6.5f}, looks.darkSteel);
+    part(engine, "CraneBumper", carrier, {0.f, -0.05f, 5.02f}, eng::Renderer::Shape::BevelBox,
+         {2.5f, 0.3f, 0.12f}, looks.darkSteel);
 }
 
 void buildLampsAndSounds(LevelParts& parts, game::CarControllerCrane& drive) {

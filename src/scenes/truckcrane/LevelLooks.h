@@ -29,6 +29,8 @@ struct LevelLooks {
     std::shared_ptr<eng::Material> kargoZone;
     std::shared_ptr<eng::Material> cargoZone;
     std::shared_ptr<eng::Material> trailerPaint;
+    std::shared_ptr<eng::Material> counterweight;
+    std::shared_ptr<eng::Material> dropLine; // the hook's drop line and target ring
 };
 
 LevelLooks makeLevelLooks();

@@ -56,15 +56,26 @@ void buildTrailer(LevelParts& parts) {
 
     const Vec3 deckSize(2.5f, 0.3f, 10.f);
     eng::GameObject& deck =
-        box(engine, "Deck", frame, {0.f, 0.f, -3.8f}, deckSize, looks.trailerPaint);
+        shaped(box(engine, "Deck", frame, {0.f, 0.f, -3.8f}, deckSize, looks.trailerPaint),
+               eng::Renderer::Shape::BevelBox);
+    for (int i = 0; i < 12; ++i) { // the deck's timber floor
+        part(engine, "DeckBoards", frame, {0.f, 0.155f, -8.4f + 0.8f * i},
+             eng::Renderer::Shape::Box, {2.3f, 0.01f, 0.78f}, looks.crate);
+    }
+    for (float side : {-1.f, 1.f}) {
+        part(engine, "SideGuard", frame, {side * 0.95f, -0.35f, -4.f}, eng::Renderer::Shape::Fence,
+             {4.f, 0.35f, 0.06f}, looks.darkSteel)
+            .node()
+            .setLocalEulerAngles(Vec3(0.f, 90.f, 0.f));
+    }
     boxCollider(deck, deckSize);
     box(engine, "RailLeft", frame, {-1.2f, 0.25f, -3.8f}, {0.1f, 0.2f, 10.f}, looks.steel);
     box(engine, "RailRight", frame, {1.2f, 0.25f, -3.8f}, {0.1f, 0.2f, 10.f}, looks.steel);
     part(engine, "KingPinMesh", frame, kKingPin - Vec3(0.f, 0.04f, 0.f),
          eng::Renderer::Shape::Cylinder, {0.12f, 0.08f, 0.12f}, looks.steel);
     eng::GameObject& kingPin = node(engine, "KingPin", frame, kKingPin);
-    box(engine, "AxleBracket", frame, {0.f, (kMountY - 0.15f) / 2.f, -7.5f},
-        {1.6f, -kMountY - 0.15f, 2.2f}, looks.darkSteel);
+    part(engine, "AxleBracket", frame, {0.f, (kMountY - 0.15f) / 2.f, -7.5f},
+         eng::Renderer::Shape::BevelBox, {1.6f, -kMountY - 0.15f, 2.2f}, looks.darkSteel);
 
     auto& coupling = trailer.addComponent<game::Trailer>();
     for (std::size_t i = 0; i < kWheelMounts.size(); ++i) {

@@ -89,16 +89,31 @@ void buildBodywork(LevelParts& parts) {
     eng::Node* truck = &parts.truck->node();
     const LevelLooks& looks = parts.looks;
 
-    solid(parts, "Chassis", {0.f, 0.05f, -0.4f}, {1.2f, 0.35f, 7.6f}, looks.darkSteel);
-    solid(parts, "Cab", {0.f, 1.25f, 2.6f}, {2.4f, 2.1f, 2.0f}, looks.truckPaint);
-    box(engine, "Windscreen", truck, {0.f, 1.75f, 3.61f}, {2.1f, 0.8f, 0.02f}, looks.glass);
-    box(engine, "FifthWheel", truck, {0.f, 0.3f, dims::kTruckCoupling.z}, {1.3f, 0.1f, 1.3f},
-        looks.steel);
+    shaped(solid(parts, "Chassis", {0.f, 0.05f, -0.4f}, {1.2f, 0.35f, 7.6f}, looks.darkSteel),
+           eng::Renderer::Shape::BevelBox);
+    shaped(solid(parts, "Cab", {0.f, 1.25f, 2.6f}, {2.4f, 2.1f, 2.0f}, looks.truckPaint),
+           eng::Renderer::Shape::Cabin);
+    part(engine, "FifthWheel", truck, {0.f, 0.3f, dims::kTruckCoupling.z},
+         eng::Renderer::Shape::Cylinder, {1.3f, 0.1f, 1.3f}, looks.steel);
+    // Bodywork that only shows: fuel tanks, the exhaust stack, steps and front mudguards.
+    for (float side : {-1.f, 1.f}) {
+        part(engine, "FuelTank", truck, {side * 0.85f, -0.05f, 0.6f},
+             eng::Renderer::Shape::Cylinder, {0.55f, 1.3f, 0.55f}, looks.steel)
+            .node()
+            .setLocalEulerAngles(Vec3(90.f, 0.f, 0.f));
+        part(engine, "CabStep", truck, {side * 1.15f, 0.05f, 2.9f}, eng::Renderer::Shape::BevelBox,
+             {0.15f, 0.1f, 0.55f}, looks.darkSteel);
+        part(engine, "FrontMudguard", truck, {side * 1.0f, 0.35f, 2.6f},
+             eng::Renderer::Shape::BevelBox, {0.5f, 0.1f, 1.3f}, looks.darkSteel);
+    }
+    part(engine, "ExhaustStack", truck, {0.95f, 2.1f, 1.45f}, eng::Renderer::Shape::Tube,
+         {0.16f, 1.6f, 0.16f}, looks.steel);
     parts.truckCoupling = &node(engine, "CouplingPoint", truck, dims::kTruckCoupling);
 
     // Only while the engine runs: the front bumper's collider.
-    eng::GameObject& bumper =
-        box(engine, "FrontBumper", truck, {0.f, 0.f, 3.75f}, {2.4f, 0.3f, 0.25f}, looks.darkSteel);
+    eng::GameObject& bumper = shaped(
+        box(engine, "FrontBumper", truck, {0.f, 0.f, 3.75f}, {2.4f, 0.3f, 0.25f}, looks.darkSteel),
+        eng::Renderer::Shape::BevelBox);
     boxCollider(bumper, {2.4f, 0.3f, 0.25f}).setEnabled(false);
     parts.frontBumper = &bumper;
 

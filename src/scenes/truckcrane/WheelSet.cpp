@@ -27,13 +27,13 @@ BuiltWheel addWheel(eng::Engine& engine, eng::GameObject& body, std::string_view
     const eng::Vec3 tyreSize(2.f * spec.radius, spec.width, 2.f * spec.radius);
     eng::GameObject* mesh = nullptr;
     if (style == WheelMeshStyle::LaidByController) {
-        mesh = &part(engine, base + "Mesh", &body.node(), rest, eng::Renderer::Shape::Cylinder,
+        mesh = &part(engine, base + "Mesh", &body.node(), rest, eng::Renderer::Shape::Tyre,
                      tyreSize, tyre);
         mesh->node().setLocalEulerAngles(eng::Vec3(0.f, 0.f, 90.f));
     } else {
         mesh = &node(engine, base + "Mesh", &body.node(), rest);
         eng::GameObject& laid = part(engine, base + "Tyre", &mesh->node(), eng::Vec3(0.f),
-                                     eng::Renderer::Shape::Cylinder, tyreSize, tyre);
+                                     eng::Renderer::Shape::Tyre, tyreSize, tyre);
         laid.node().setLocalEulerAngles(eng::Vec3(0.f, 0.f, 90.f));
     }
     return {&wheel, &mesh->node()};

@@ -23,6 +23,8 @@ using Kind = TruckCraneLayout::ZonePlacement::Kind;
 
 // The trigger starts a little above the ground so the ground itself never touches it.
 constexpr float kTriggerLift = 0.05f; // m
+// The painted marking gives off this share of its colour, so its state reads from afar.
+constexpr float kMarkingGlow = 0.5f;
 
 eng::GameObject& finishPanel(LevelParts& parts, const std::string& name, const char* message) {
     eng::GameObject& root = widgets::group(parts.engine, name);
@@ -41,8 +43,11 @@ void buildZone(LevelParts& parts, const TruckCraneLayout::ZonePlacement& place) 
     // Each zone's marking has a material of its own: its colour says whether a load counts.
     auto marking = std::make_shared<eng::Material>(
         *(place.kind == Kind::Kargo ? parts.looks.kargoZone : parts.looks.cargoZone));
-    box(engine, place.name + "Marking", &zone.node(), {0.f, 0.02f, 0.f},
-        {place.size.x, 0.04f, place.size.z}, marking);
+    marking->selfGlow = kMarkingGlow;
+    part(engine, place.name + "Marking", &zone.node(), {0.f, 0.045f, 0.f},
+         eng::Renderer::Shape::RoadMarking, {place.size.x, 0.02f, place.size.z}, marking)
+        .getComponent<eng::Renderer>()
+        ->castShadows = false;
 
     auto& indicator = zone.addComponent<ZoneLoadIndicator>();
     indicator.footprint = {place.size.x, place.size.z};
