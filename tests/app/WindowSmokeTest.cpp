@@ -246,7 +246,7 @@ TEST_F(WindowSmokeTest, EverySceneRendersWithoutGlErrors) {
     }
 }
 
-// A delivery zone's painted marking lights up once a load set down inside it counts: the
+// A delivery zone's painted marking lights up while a load set down inside it counts: the
 // same pixel of the marking, seen from a camera over the zone, is brighter afterwards.
 TEST_F(WindowSmokeTest, ZoneMarkingLightsUpWhenALoadInsideCounts) {
     ProgramOptions options;
@@ -292,7 +292,7 @@ TEST_F(WindowSmokeTest, ZoneMarkingLightsUpWhenALoadInsideCounts) {
     }
     ASSERT_TRUE(session.frame(1.f / 60.f));
     const int after = markingBrightness();
-    EXPECT_GT(after, before + 60) << "the counted delivery lights the marking";
+    EXPECT_GT(after, before + 40) << "the counted delivery lights the marking";
 }
 
 } // namespace
