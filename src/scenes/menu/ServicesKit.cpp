@@ -54,6 +54,9 @@ eng::GameObject& prompt(eng::Engine& engine, game::GDPR& consent, const PromptLa
                   Vec2(canvas::kWidth, canvas::kHeight), Vec4(0.f, 0.f, 0.f, 0.6f));
     canvas::image(engine, std::string(layout.name) + "/Panel", at, centre, layout.panelSize,
                   Vec4(0.16f, 0.2f, 0.28f, 1.f));
+    canvas::text(engine, std::string(layout.name) + "/Title", at,
+                 layout.textCentre + Vec2(0.f, 80.f), Vec2(layout.panelSize.x - 60.f, 50.f),
+                 "Personalised ads", 32, kGold);
     canvas::text(engine, std::string(layout.name) + "/Text", at, layout.textCentre,
                  Vec2(layout.panelSize.x - 60.f, 140.f), kConsentLine, 24);
     const std::string suffix = layout.suffix;
