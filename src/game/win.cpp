@@ -13,9 +13,9 @@ namespace {
 
 constexpr const char* kLevelSelect = "Level Select";
 
-// The live level manager; logs and yields null when the scenes carry none.
-eng::LevelManager* levelManager() {
-    eng::LevelManager* levels = eng::LevelManager::Instance.get();
+// The engine's level manager; logs and yields null when the scenes carry none.
+eng::LevelManager* levelManager(const eng::Engine& engine) {
+    eng::LevelManager* levels = eng::LevelManager::of(engine);
     if (levels == nullptr) {
         eng::logLine("No level manager: level result not recorded");
     }
@@ -75,7 +75,7 @@ void win::serbest() {
 }
 
 void win::levelatla() {
-    eng::LevelManager* levels = levelManager();
+    eng::LevelManager* levels = levelManager(engine());
     if (levels == nullptr) {
         return;
     }
@@ -89,7 +89,7 @@ void win::levelatla() {
 }
 
 void win::Execute() {
-    eng::LevelManager* levels = levelManager();
+    eng::LevelManager* levels = levelManager(engine());
     if (levels == nullptr) {
         return;
     }

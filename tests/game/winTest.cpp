@@ -42,11 +42,11 @@ struct winTest : ::testing::Test, eng::test::SceneFixture {
     }
 
     void play(const char* level) {
-        ASSERT_TRUE(eng::LevelManager::Instance);
-        ASSERT_TRUE(eng::LevelManager::Instance->loadLevel(level));
+        ASSERT_NE(eng::LevelManager::of(engine), nullptr);
+        ASSERT_TRUE(levels().loadLevel(level));
         frame();
     }
-    eng::LevelManager& levels() { return *eng::LevelManager::Instance; }
+    eng::LevelManager& levels() { return *eng::LevelManager::of(engine); }
 
     win* result = nullptr;
     eng::GameObject* levelbasarili = nullptr;
@@ -100,7 +100,7 @@ TEST_F(winTest, WithoutALevelManagerNothingIsRecordedOrLoaded) {
     play("Level 3");
     engine.destroy(&levels().object());
     frame();
-    ASSERT_FALSE(eng::LevelManager::Instance);
+    ASSERT_EQ(eng::LevelManager::of(engine), nullptr);
     log.clear();
     result->starsCount = 2;
     result->completeLevel = true;

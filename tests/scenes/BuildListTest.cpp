@@ -47,11 +47,11 @@ TEST(BuildListTest, OneLevelManagerAcrossLoads) {
         SCOPED_TRACE(first);
         GameScenes game;
         game.start(first);
-        eng::LevelManager* manager = eng::LevelManager::Instance.get();
+        eng::LevelManager* manager = eng::LevelManager::of(game.engine());
         ASSERT_NE(manager, nullptr);
         for (const char* next : {"Level Selects", "serbest", "Giris"}) {
             game.start(next);
-            EXPECT_EQ(eng::LevelManager::Instance.get(), manager) << next;
+            EXPECT_EQ(eng::LevelManager::of(game.engine()), manager) << next;
         }
         const std::vector<std::pair<std::string, std::string>> list = {
             {"Level Select", "Level Selects"},

@@ -71,7 +71,7 @@ TEST(CraneLevelsTest, CompletionShowsTheResultScreenWhoseStarsReachTheLevelSelec
         GameScenes game;
         openLevel(game, level.name);
         EXPECT_EQ(game.activeScene(), level.scene);
-        EXPECT_EQ(eng::LevelManager::Instance->currentLevelName(), level.name);
+        EXPECT_EQ(eng::LevelManager::of(game.engine())->currentLevelName(), level.name);
         EXPECT_EQ(game.shown(result::kSuccessPanel), nullptr);
 
         deliverLastCrate(game);
@@ -103,7 +103,7 @@ TEST(CraneLevelsTest, ResultScreenButtons) {
         ASSERT_TRUE(game.tap(row.button));
         EXPECT_EQ(game.activeScene(), row.scene);
         EXPECT_EQ(game.shown(result::kSuccessPanel), nullptr);
-        EXPECT_FALSE(eng::LevelManager::Instance->isLevelCompleted("Crane 1"))
+        EXPECT_FALSE(eng::LevelManager::of(game.engine())->isLevelCompleted("Crane 1"))
             << "only the collect button records the result";
     }
 }

@@ -14,6 +14,9 @@ Node& Component::node() const {
 Engine& Component::engine() const {
     return object_->engine();
 }
+LifeRegistry* Component::lifeRegistry() const {
+    return object_ != nullptr ? object_->lifeRegistry() : nullptr;
+}
 Time& Component::time() const {
     return engine().time();
 }

@@ -50,6 +50,7 @@ class Component {
     // when both are due in the same frame (0 by default; ties keep creation order).
     virtual int executionOrder() const { return 0; }
     LifeId lifeId() const { return lifeId_; }
+    LifeRegistry* lifeRegistry() const; // null until the component is on an object
 
     // Handlers. Frame time inside onPhysicsStep is the fixed step length.
     virtual void onCreate() {}

@@ -396,7 +396,7 @@ void Engine::processDestruction() {
         const auto found = std::find_if(
             list.begin(), list.end(), [&](const auto& owned) { return owned.get() == component; });
         if (found != list.end()) {
-            LifeRegistry::release(component->lifeId_);
+            lives_->release(component->lifeId_);
             list.erase(found);
         }
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/core/Application.h"
+#include "platform/core/EngineServices.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/LifeShare.h"
 #include "platform/core/PhysicsStepper.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/QualitySettings.h"
@@ -63,6 +65,11 @@ class Engine {
     RandomSource& random() { return random_; }
     RoutineScheduler& routines() { return routines_; }
     WebClient& web() { return web_; }
+    // What engine-layer packages keep per engine (cameras, the level manager's slot ...).
+    EngineServices& services() { return services_; }
+    const EngineServices& services() const { return services_; }
+    // The registry behind every Ref into this engine's objects and components.
+    LifeRegistry& lives() const { return *lives_; }
 
     void setInputSource(InputSource* source) { inputSource_ = source; }
     // The physics simulation stepped inside each physics step; owned by the engine and
@@ -128,6 +135,10 @@ class Engine {
     void updateActivation(Component& component);
     void queueFirstRun(Component& component);
 
+    // Declared first, destroyed last: objects release their ids into it and services may
+    // hold Refs.
+    LifeShare lives_ = LifeRegistry::create();
+    EngineServices services_;
     Time time_;
     Input input_;
     std::unique_ptr<StoredSettings> settings_;
@@ -137,7 +148,7 @@ class Engine {
     Screen screen_;
     RandomSource random_;
     WebClient web_; // before the routines, whose requests it must outlive
-    RoutineScheduler routines_{time_};
+    RoutineScheduler routines_{time_, *lives_};
     std::unique_ptr<PhysicsStepper> physics_;
     InputSource* inputSource_ = nullptr;
     std::function<void()> render_;

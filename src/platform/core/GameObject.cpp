@@ -6,15 +6,20 @@
 namespace eng {
 
 GameObject::GameObject(Engine& engine, std::string name)
-    : engine_(engine), lifeId_(LifeRegistry::acquire()), name_(std::move(name)), node_(*this) {}
+    : engine_(engine), lifeId_(engine.lives().acquire()), name_(std::move(name)), node_(*this) {}
 
 GameObject::~GameObject() {
-    LifeRegistry::release(lifeId_);
+    LifeRegistry& lives = engine_.lives();
+    lives.release(lifeId_);
     for (auto& component : components_) {
-        LifeRegistry::release(component->lifeId_);
+        lives.release(component->lifeId_);
     }
     // Components go first: their destructors may still look at the node.
     components_.clear();
+}
+
+LifeRegistry* GameObject::lifeRegistry() const {
+    return &engine_.lives();
 }
 
 void GameObject::setActive(bool active) {
@@ -28,7 +33,7 @@ void GameObject::setActive(bool active) {
 void GameObject::attach(std::unique_ptr<Component> component, std::uint8_t hooks) {
     Component& added = *component;
     added.object_ = this;
-    added.lifeId_ = LifeRegistry::acquire();
+    added.lifeId_ = engine_.lives().acquire();
     added.hooks_ = hooks;
     components_.push_back(std::move(component));
     engine_.registerComponent(added);

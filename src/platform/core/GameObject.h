@@ -29,6 +29,7 @@ class GameObject {
     Node& node() { return node_; }
     const Node& node() const { return node_; }
     LifeId lifeId() const { return lifeId_; }
+    LifeRegistry* lifeRegistry() const;
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }

@@ -26,6 +26,10 @@ LifeId Node::lifeId() const {
     return object_.lifeId();
 }
 
+LifeRegistry* Node::lifeRegistry() const {
+    return object_.lifeRegistry();
+}
+
 void Node::setParent(Node* parent, bool keepWorldPose) {
     if (parent == parent_ || parent == this || (parent != nullptr && parent->isChildOf(*this))) {
         return;

@@ -27,6 +27,7 @@ class Node {
     GameObject& object() const { return object_; }
     // A node lives exactly as long as its object, so Ref<Node> works like Ref<GameObject>.
     LifeId lifeId() const;
+    LifeRegistry* lifeRegistry() const;
 
     // Hierarchy. setParent keeps the world pose by default; a null parent makes a root.
     Node* parent() const { return parent_; }

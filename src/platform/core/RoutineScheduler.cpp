@@ -102,7 +102,7 @@ void RoutineScheduler::resumeDue() {
         if (entry.stopped) {
             continue;
         }
-        if (!LifeRegistry::alive(entry.ownerId)) {
+        if (!lives_.alive(entry.ownerId)) {
             finish(entry);
             continue;
         }
@@ -115,7 +115,7 @@ void RoutineScheduler::resumeDue() {
         if (call.cancelled) {
             continue;
         }
-        if (!LifeRegistry::alive(call.ownerId)) {
+        if (!lives_.alive(call.ownerId)) {
             call.cancelled = true;
             removedSome_ = true;
             continue;

@@ -18,7 +18,8 @@ class Time;
 // routine or a delayed call. Main thread only.
 class RoutineScheduler {
   public:
-    explicit RoutineScheduler(const Time& time) : time_(time) {}
+    // `lives` is the registry of the owners' engine.
+    RoutineScheduler(const Time& time, const LifeRegistry& lives) : time_(time), lives_(lives) {}
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
     ~RoutineScheduler();
@@ -67,6 +68,7 @@ class RoutineScheduler {
     void compact();
 
     const Time& time_;
+    const LifeRegistry& lives_;
     std::vector<RoutineEntry> routines_;
     std::vector<DelayedCall> calls_;
     RoutineId nextId_ = 1;

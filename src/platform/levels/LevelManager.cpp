@@ -9,12 +9,18 @@ namespace {
 const std::string kNoLevel;
 }
 
+LevelManager* LevelManager::of(const Engine& engine) {
+    const auto* live = engine.services().find<Ref<LevelManager>>();
+    return live != nullptr ? live->get() : nullptr;
+}
+
 void LevelManager::onCreate() {
-    if (Instance && Instance.get() != this) {
+    Ref<LevelManager>& live = engine().services().get<Ref<LevelManager>>();
+    if (live && live.get() != this) {
         engine().destroy(this);
         return;
     }
-    Instance = this;
+    live = this;
     engine().keepAcrossLoads(object());
 }
 

@@ -13,13 +13,13 @@ namespace eng {
 
 // The level list, the current level and the player's per-level profile (see PlayerProfile
 // for the stored keys). Put one on a root object of the first scene that needs it: when
-// created it claims Instance and keeps its object across scene loads; a manager created while
-// another lives removes itself, so scenes that are loaded again may carry one too.
-// Main thread only.
+// created it becomes its engine's manager and keeps its object across scene loads; a manager
+// created while its engine has one removes itself, so scenes that are loaded again may carry
+// one too. Main thread only.
 class LevelManager : public Component {
   public:
-    // The live manager; null when there is none.
-    static inline Ref<LevelManager> Instance;
+    // The live manager of `engine`; null when there is none.
+    static LevelManager* of(const Engine& engine);
 
     std::vector<LevelInfo> levels; // the level list, in the order the level select shows it
 

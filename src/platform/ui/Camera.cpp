@@ -1,6 +1,6 @@
 #include "platform/ui/Camera.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/Engine.h"
 
 #include <algorithm>
 #include <vector>
@@ -9,29 +9,32 @@ namespace eng {
 
 namespace {
 
-// Every live camera of every engine, in order of creation.
-std::vector<Camera*>& liveCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
+// The cameras of one engine, in order of creation.
+struct LiveCameras {
+    std::vector<Camera*> cameras;
+};
 
 } // namespace
 
-Camera::Camera() {
-    liveCameras().push_back(this);
+void Camera::onCreate() {
+    engine().services().get<LiveCameras>().cameras.push_back(this);
+    joined_ = true;
 }
 
 Camera::~Camera() {
-    std::erase(liveCameras(), this);
+    if (joined_) {
+        std::erase(engine().services().get<LiveCameras>().cameras, this);
+    }
 }
 
-Camera* Camera::current(Engine& engine) {
+Camera* Camera::current(const Engine& engine) {
+    const LiveCameras* live = engine.services().find<LiveCameras>();
+    if (live == nullptr) {
+        return nullptr;
+    }
     Camera* best = nullptr;
-    for (Camera* camera : liveCameras()) {
-        if (&camera->engine() != &engine || !camera->isActiveAndEnabled()) {
-            continue;
-        }
-        if (best == nullptr || camera->depth >= best->depth) {
+    for (Camera* camera : live->cameras) {
+        if (camera->isActiveAndEnabled() && (best == nullptr || camera->depth >= best->depth)) {
             best = camera;
         }
     }

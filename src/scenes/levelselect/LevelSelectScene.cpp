@@ -43,7 +43,7 @@ void buildLevelCard(eng::Engine& engine, const eng::LevelManager& levels, const 
         .raycastTarget = false;
     canvas::button(engine, level_select::buttonName(level), at, centre + Vec2(0.f, 80.f),
                    Vec2(280.f, 80.f), level, [&engine, level] {
-                       if (eng::LevelManager* live = eng::LevelManager::Instance.get()) {
+                       if (eng::LevelManager* live = eng::LevelManager::of(engine)) {
                            live->loadLevel(level);
                        }
                    });

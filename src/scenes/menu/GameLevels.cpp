@@ -8,11 +8,8 @@
 namespace scenes {
 
 eng::LevelManager& ensureLevelManager(eng::Engine& engine) {
-    if (eng::LevelManager* live = eng::LevelManager::Instance.get()) {
-        if (&live->engine() == &engine) {
-            return *live;
-        }
-        eng::LevelManager::Instance = nullptr; // another engine's manager does not serve this one
+    if (eng::LevelManager* live = eng::LevelManager::of(engine)) {
+        return *live;
     }
     eng::GameObject& root = engine.createObject("LevelManager");
     auto& levels = root.addComponent<eng::LevelManager>();
@@ -21,7 +18,7 @@ eng::LevelManager& ensureLevelManager(eng::Engine& engine) {
         {std::string(level_names::kCrane1), std::string(scene_names::kCrane1)},
         {std::string(level_names::kCrane2), std::string(scene_names::kCrane2)},
     };
-    engine.flushCreations(); // claims Instance and keeps itself across loads now
+    engine.flushCreations(); // becomes the engine's manager and keeps itself across loads now
     return levels;
 }
 

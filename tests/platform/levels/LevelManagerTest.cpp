@@ -43,11 +43,11 @@ class LevelManagerTest : public ::testing::Test, public test::SceneFixture {
         frame();
     }
 
-    LevelManager& manager() { return *LevelManager::Instance; }
+    LevelManager& manager() { return *LevelManager::of(engine); }
 };
 
 TEST_F(LevelManagerTest, LoadsTheLevelSceneAndOutlivesSceneLoads) {
-    const Ref<LevelManager> first = LevelManager::Instance;
+    const Ref<LevelManager> first = LevelManager::of(engine);
     ASSERT_TRUE(first);
     EXPECT_EQ(manager().currentLevelName(), ""); // the menu plays no level
 
@@ -56,7 +56,7 @@ TEST_F(LevelManagerTest, LoadsTheLevelSceneAndOutlivesSceneLoads) {
     frame();
     EXPECT_EQ(engine.scenes().activeName(), "Harbour");
     EXPECT_TRUE(first) << "kept across the load";
-    EXPECT_EQ(LevelManager::Instance, first);
+    EXPECT_EQ(LevelManager::of(engine), first.get());
     EXPECT_EQ(manager().currentLevelName(), "Level 3");
 
     // The level select scene's own manager gives way to the living one.
@@ -64,7 +64,7 @@ TEST_F(LevelManagerTest, LoadsTheLevelSceneAndOutlivesSceneLoads) {
     frames(2);
     EXPECT_EQ(engine.scenes().activeName(), "Level Selects");
     EXPECT_TRUE(first) << "kept across the load";
-    EXPECT_EQ(LevelManager::Instance, first);
+    EXPECT_EQ(LevelManager::of(engine), first.get());
     EXPECT_EQ(manager().levels.size(), kLevels.size());
     ASSERT_NE(engine.find("Select Levels"), nullptr);
     EXPECT_EQ(engine.find("Select Levels")->getComponent<LevelManager>(), nullptr);
@@ -175,9 +175,9 @@ TEST_F(LevelProfilePersistenceTest, ProfileSurvivesAnEngineRestart) {
         registerScenes(engine);
         engine.scenes().load(0);
         engine.advanceFrame(0.02f);
-        ASSERT_TRUE(LevelManager::Instance);
-        LevelManager::Instance->setLevelCompleted("Level 3");
-        LevelManager::Instance->setLevelBool("Level 3", "star_1", true);
+        ASSERT_NE(LevelManager::of(engine), nullptr);
+        LevelManager::of(engine)->setLevelCompleted("Level 3");
+        LevelManager::of(engine)->setLevelBool("Level 3", "star_1", true);
 
         // Saved at once: once the save has finished, a second reader of the file sees it while
         // the game still runs.
@@ -186,17 +186,17 @@ TEST_F(LevelProfilePersistenceTest, ProfileSurvivesAnEngineRestart) {
         EXPECT_TRUE(PlayerProfile(reader).isCompleted("Level 3"));
         EXPECT_TRUE(PlayerProfile(reader).getBool("Level 3", "star_1"));
     }
-    EXPECT_FALSE(LevelManager::Instance); // gone with its engine
 
     Engine restarted(file());
     registerScenes(restarted);
     restarted.scenes().load(0);
     restarted.advanceFrame(0.02f);
-    ASSERT_TRUE(LevelManager::Instance);
-    EXPECT_TRUE(LevelManager::Instance->isLevelCompleted("Level 3"));
-    EXPECT_TRUE(LevelManager::Instance->getLevelBool("Level 3", "star_1"));
-    EXPECT_FALSE(LevelManager::Instance->getLevelBool("Level 3", "star_2"));
-    EXPECT_FALSE(LevelManager::Instance->isLevelCompleted("Level 1"));
+    const LevelManager* levels = LevelManager::of(restarted);
+    ASSERT_NE(levels, nullptr);
+    EXPECT_TRUE(levels->isLevelCompleted("Level 3"));
+    EXPECT_TRUE(levels->getLevelBool("Level 3", "star_1"));
+    EXPECT_FALSE(levels->getLevelBool("Level 3", "star_2"));
+    EXPECT_FALSE(levels->isLevelCompleted("Level 1"));
 }
 
 } // namespace
