@@ -88,6 +88,11 @@ class Component {
     void cancelInvoke();
     bool isInvoking(std::string_view name) const;
 
+  protected:
+    // Called once when the component is put on its object, before any handler: for
+    // engine-layer components that join a list of their engine's (cameras).
+    virtual void onAttached() {}
+
   private:
     friend class GameObject;
     friend class Engine;

@@ -36,6 +36,7 @@ void GameObject::attach(std::unique_ptr<Component> component, std::uint8_t hooks
     added.lifeId_ = engine_.lives().acquire();
     added.hooks_ = hooks;
     components_.push_back(std::move(component));
+    added.onAttached();
     engine_.registerComponent(added);
 }
 

@@ -16,7 +16,7 @@ struct LiveCameras {
 
 } // namespace
 
-void Camera::onCreate() {
+void Camera::onAttached() {
     engine().services().get<LiveCameras>().cameras.push_back(this);
     joined_ = true;
 }

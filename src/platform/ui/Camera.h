@@ -6,8 +6,7 @@
 namespace eng {
 
 // A view into the scene from the object's node, looking along its forward (+Z) axis with Y
-// up. The app renders through Camera::current. A camera joins its engine's cameras when its
-// creation handler runs. Main thread only.
+// up. The app renders through Camera::current. Main thread only.
 class Camera : public Component {
   public:
     Camera() = default;
@@ -19,11 +18,12 @@ class Camera : public Component {
     int depth = 0; // among enabled cameras the highest depth is the view
     Vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.f};
 
-    void onCreate() override;
-
     // The active and enabled camera of `engine` with the highest depth (on a tie, the one
     // created last, which draws over the others); null when there is none.
     static Camera* current(const Engine& engine);
+
+  protected:
+    void onAttached() override;
 
   private:
     bool joined_ = false; // in the engine's list of cameras

@@ -8,11 +8,9 @@ namespace {
 
 class CameraTest : public SceneFixture, public ::testing::Test {
   protected:
-    // A camera whose creation handler has run (it joins its engine's cameras then).
     Camera& camera(const char* name, int depth) {
         Camera& added = addObjectWith<Camera>(name);
         added.depth = depth;
-        engine.flushCreations();
         return added;
     }
 };
@@ -43,7 +41,6 @@ TEST_F(CameraTest, CamerasOfAnotherEngineAreNotConsidered) {
     SceneFixture other;
     Camera& mine = camera("mine", 0);
     other.addObjectWith<Camera>("theirs").depth = 10;
-    other.engine.flushCreations();
     EXPECT_EQ(Camera::current(engine), &mine);
 }
 
