@@ -41,6 +41,12 @@ AudioPlayer::AudioPlayer(bool enabled) : enabled_(enabled) {
     for (ALuint voice : oneShotVoices_) {
         makeFlat(voice);
     }
+    for (ALuint* own : {&musicVoice_, &clickVoice_}) {
+        alGenSources(1, own);
+        makeFlat(*own);
+    }
+    click_ = std::make_shared<eng::AudioClip>();
+    click_->name = "click";
     objects_.reserve(256);
     sources_.reserve(64);
 }
@@ -54,6 +60,8 @@ AudioPlayer::~AudioPlayer() {
         alDeleteSources(1, &voice.al);
     }
     alDeleteSources(kOneShotVoiceCount, oneShotVoices_.data());
+    alDeleteSources(1, &musicVoice_);
+    alDeleteSources(1, &clickVoice_);
     for (auto& [clip, buffer] : buffers_) {
         alDeleteBuffers(1, &buffer.al);
     }
@@ -99,7 +107,7 @@ void AudioPlayer::syncSource(eng::AudioSource& source, float timeScale, std::int
     voice->seenFrame = frame;
     const float rate = std::abs(source.pitch) * timeScale;
     const bool held = source.isPaused() || rate <= 0.f;
-    alSourcef(voice->al, AL_GAIN, std::clamp(source.volume, 0.f, 1.f));
+    alSourcef(voice->al, AL_GAIN, std::clamp(source.volume, 0.f, 1.f) * effectsGain());
     alSourcei(voice->al, AL_LOOPING, source.loop ? AL_TRUE : AL_FALSE);
     if (!held) {
         alSourcef(voice->al, AL_PITCH, rate);
@@ -137,7 +145,8 @@ void AudioPlayer::playOneShots(eng::AudioSource& source) {
         }
         alSourceStop(*free);
         alSourcei(*free, AL_BUFFER, static_cast<ALint>(bufferFor(shot.clip)));
-        alSourcef(*free, AL_GAIN, std::clamp(source.volume * shot.volumeScale, 0.f, 1.f));
+        alSourcef(*free, AL_GAIN,
+                  std::clamp(source.volume * shot.volumeScale, 0.f, 1.f) * effectsGain());
         alSourcef(*free, AL_PITCH, rate);
         alSourcei(*free, AL_LOOPING, AL_FALSE);
         alSourcePlay(*free);
@@ -201,10 +210,51 @@ void AudioPlayer::silence(Voice& voice) {
     voice.generation = 0;
 }
 
+void AudioPlayer::setMix(const Mix& mix) {
+    mix_ = mix;
+    if (!enabled_) {
+        return;
+    }
+    alListenerf(AL_GAIN, mix_.sound ? std::clamp(mix_.master, 0.f, 1.f) : 0.f);
+    alSourcef(musicVoice_, AL_GAIN, mix_.musicOn ? std::clamp(mix_.music, 0.f, 1.f) : 0.f);
+    alSourcef(clickVoice_, AL_GAIN, std::clamp(mix_.effects, 0.f, 1.f));
+}
+
+void AudioPlayer::playMusic(const char* piece) {
+    if (!enabled_ || (music_ && music_->name == piece)) {
+        return;
+    }
+    alSourceStop(musicVoice_);
+    alSourcei(musicVoice_, AL_BUFFER, 0);
+    // Pieces are kept once made: a level and the menu take turns without synthesising again.
+    const auto known = std::find_if(pieces_.begin(), pieces_.end(),
+                                    [piece](const auto& clip) { return clip->name == piece; });
+    if (known != pieces_.end()) {
+        music_ = *known;
+    } else {
+        music_ = pieces_.emplace_back(std::make_shared<eng::AudioClip>());
+        music_->name = piece;
+    }
+    alSourcei(musicVoice_, AL_BUFFER, static_cast<ALint>(bufferFor(music_)));
+    alSourcei(musicVoice_, AL_LOOPING, AL_TRUE);
+    setMix(mix_);
+    alSourcePlay(musicVoice_);
+}
+
+void AudioPlayer::playClick() {
+    if (!enabled_) {
+        return;
+    }
+    alSourceStop(clickVoice_);
+    alSourcei(clickVoice_, AL_BUFFER, static_cast<ALint>(bufferFor(click_)));
+    alSourcePlay(clickVoice_);
+}
+
 void AudioPlayer::stopAll() {
     if (!enabled_) {
         return;
     }
+    alSourceStop(musicVoice_);
     for (Voice& voice : voices_) {
         silence(voice);
     }

@@ -36,8 +36,26 @@ class AudioPlayer {
     AudioPlayer& operator=(const AudioPlayer&) = delete;
     ~AudioPlayer();
 
+    // How loud things play: every sound at `master` (nothing while `sound` is off), the game's
+    // sources and clicks at `effects` of that, the music at `music` (none while `musicOn` is
+    // off). Applied at once, also to what is playing.
+    struct Mix {
+        float master = 1.f; // 0 to 1
+        float effects = 1.f;
+        float music = 0.6f;
+        bool sound = true;
+        bool musicOn = true;
+    };
+    void setMix(const Mix& mix);
+    const Mix& mix() const { return mix_; }
+
     void sync(eng::Engine& engine);
     void stopAll();
+    // The music piece named `piece` ("music menu", "music level"), looping; a new piece starts
+    // from its beginning, the same one goes on.
+    void playMusic(const char* piece);
+    // The on-screen button click.
+    void playClick();
     // Voices playing now (clip voices and one-shots); for tests and diagnostics.
     int playingVoiceCount() const;
 
@@ -61,7 +79,15 @@ class AudioPlayer {
     unsigned int bufferFor(const std::shared_ptr<eng::AudioClip>& clip);
     void silence(Voice& voice);
 
+    float effectsGain() const { return mix_.effects; }
+
     bool enabled_;
+    Mix mix_;
+    unsigned int musicVoice_ = 0;
+    unsigned int clickVoice_ = 0;
+    std::shared_ptr<eng::AudioClip> music_;
+    std::vector<std::shared_ptr<eng::AudioClip>> pieces_;
+    std::shared_ptr<eng::AudioClip> click_;
     std::array<Voice, kVoiceCount> voices_{};
     std::array<unsigned int, kOneShotVoiceCount> oneShotVoices_{};
     std::unordered_map<const eng::AudioClip*, ClipBuffer> buffers_;

@@ -26,6 +26,9 @@ enum class ClipKind {
     Clank,
     Thud,
     Whine,
+    Chime,
+    Click,
+    Music,
     Tone
 };
 
@@ -36,6 +39,9 @@ struct KindWords {
 
 // Checked in order: "stop" and "start" before the generic engine words.
 constexpr KindWords kKinds[] = {
+    {ClipKind::Music, {"music", "theme", "song"}},
+    {ClipKind::Chime, {"delivered", "success", "chime", "complete"}},
+    {ClipKind::Click, {"click", "button"}},
     {ClipKind::EngineStop, {"stop", "off", "shutdown"}},
     {ClipKind::EngineStart, {"start", "ignition", "crank"}},
     {ClipKind::Horn, {"horn", "beep", "korna", "klakson"}},
@@ -80,6 +86,12 @@ float naturalLength(ClipKind kind) {
         return 0.35f;
     case ClipKind::Thud:
         return 0.4f;
+    case ClipKind::Chime:
+        return 0.9f;
+    case ClipKind::Click:
+        return 0.05f;
+    case ClipKind::Music:
+        return 16.f;
     case ClipKind::Tone:
         return 0.3f;
     }
@@ -108,6 +120,28 @@ float engineVoice(float t, float base) {
     const float phase = kTwoPi * base * t;
     return 0.45f * std::sin(phase) + 0.25f * std::sin(2.f * phase + 0.3f) +
            0.15f * std::sin(3.f * phase + 1.1f) + 0.1f * std::sin(5.f * phase + 0.7f);
+}
+
+// Four bars of a calm loop: a bass note and a soft three-note chord per bar, with a plucked
+// melody note on every beat. `calm` slows and darkens it (the menu's version).
+float musicVoice(float t, float length, bool calm) {
+    static constexpr std::array<float, 4> kRoots{130.81f, 110.f, 87.31f, 98.f}; // C A F G
+    static constexpr std::array<float, 8> kMelody{1.f, 1.26f, 1.5f, 1.26f, 2.f, 1.5f, 1.26f, 1.12f};
+    const float bar = length / 4.f;
+    const auto index = static_cast<std::size_t>(std::min(3.f, std::floor(t / bar)));
+    const float root = kRoots[index] * (calm ? 0.5f : 1.f);
+    const float inBar = t - static_cast<float>(index) * bar;
+    const float pad = std::min({1.f, inBar * 4.f, (bar - inBar) * 4.f});
+    float value = 0.12f * pad * std::sin(kTwoPi * root * t);
+    for (const float step : {2.f, 2.52f, 3.f}) { // root, third, fifth an octave up
+        value += 0.05f * pad * std::sin(kTwoPi * root * step * t);
+    }
+    const float beat = bar / (calm ? 2.f : 4.f);
+    const float inBeat = std::fmod(t, beat);
+    const auto note = static_cast<std::size_t>(t / beat) % kMelody.size();
+    value +=
+        0.12f * std::exp(-inBeat * 6.f) * std::sin(kTwoPi * root * 4.f * kMelody[note] * inBeat);
+    return value;
 }
 
 float hashPitch(std::string_view name) {
@@ -190,6 +224,21 @@ void synthesizeClip(eng::AudioClip& clip) {
         case ClipKind::Thud:
             value = std::exp(-t * 12.f) * 0.7f * std::sin(kTwoPi * 90.f * t) +
                     std::exp(-t * 80.f) * 0.3f * noise.next();
+            break;
+        case ClipKind::Chime: {
+            // A rising three-note arpeggio.
+            const float step = std::floor(std::min(u * 3.f, 2.f));
+            const float hz = 660.f * std::pow(1.26f, step);
+            const float local = t - step * length / 3.f;
+            value = 0.35f * std::exp(-local * 5.f) * std::min(1.f, local * 200.f) *
+                    (std::sin(kTwoPi * hz * t) + 0.3f * std::sin(kTwoPi * 2.f * hz * t));
+            break;
+        }
+        case ClipKind::Click:
+            value = std::exp(-t * 300.f) * 0.5f * std::sin(kTwoPi * 1500.f * t);
+            break;
+        case ClipKind::Music:
+            value = musicVoice(t, length, clip.name.find("menu") != std::string::npos);
             break;
         case ClipKind::Tone:
             value = 0.4f * std::min(1.f, t * 100.f) * std::exp(-t * 6.f) *

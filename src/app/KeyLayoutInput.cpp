@@ -24,4 +24,12 @@ void KeyLayoutInput::read(eng::InputSnapshot& snapshot) {
     device_.read(snapshot);
 }
 
+bool KeyLayoutInput::rebind(const KeyBinding& binding, eng::KeyCode key) {
+    layout_.set(binding, key);
+    if (game::KeyController* record = keys_.get()) {
+        record->*(binding.field) = key;
+    }
+    return keyFile_.empty() || layout_.save(keyFile_);
+}
+
 } // namespace app

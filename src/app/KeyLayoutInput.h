@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/KeyRemap.h"
+
 #include "platform/core/Ref.h"
 #include "platform/input/InputSource.h"
+#include <filesystem>
+#include <utility>
 
 namespace eng {
 class Engine;
@@ -21,11 +24,18 @@ class KeyLayoutInput : public eng::InputSource {
     void read(eng::InputSnapshot& snapshot) override;
     // The key record of the running level, or null.
     game::KeyController* keyController() const { return keys_.get(); }
+    // Where rebind() keeps the layout; empty keeps it for this run only.
+    void setKeyFile(std::filesystem::path file) { keyFile_ = std::move(file); }
+    // Sets `binding` to `key` in the running level's record and in the layout laid over every
+    // later level, and writes the layout to the key file. False when the file could not be
+    // written (the key still works for this run).
+    bool rebind(const KeyBinding& binding, eng::KeyCode key);
 
   private:
     eng::Engine& engine_;
     eng::InputSource& device_;
     KeyRemap layout_;
+    std::filesystem::path keyFile_;
     eng::Ref<game::KeyController> keys_;
     int sceneIndex_ = -2; // none read yet
     bool holdsRecord_ = false;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -138,6 +139,41 @@ void KeyRemap::applyTo(game::KeyController& keys) const {
     for (const Assignment& assignment : assignments_) {
         keys.*(assignment.binding->field) = assignment.key;
     }
+}
+
+void KeyRemap::set(const KeyBinding& binding, eng::KeyCode key) {
+    std::erase_if(assignments_,
+                  [&binding](const Assignment& old) { return old.binding == &binding; });
+    assignments_.push_back({&binding, key});
+}
+
+std::string KeyRemap::text() const {
+    std::string text = "# Key layout written by the game's settings: binding = KeyName\n";
+    for (const Assignment& assignment : assignments_) {
+        text += std::string(assignment.binding->name) + " = " +
+                std::string(eng::keyName(assignment.key)) + "\n";
+    }
+    return text;
+}
+
+bool KeyRemap::save(const std::filesystem::path& file) const {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    const std::filesystem::path fresh = file.string() + ".new";
+    {
+        std::ofstream stream(fresh, std::ios::binary | std::ios::trunc);
+        stream << text();
+        if (!stream.flush()) {
+            eng::logLine("key layout " + file.string() + " cannot be written; keys kept for now");
+            return false;
+        }
+    }
+    std::filesystem::rename(fresh, file, error);
+    if (error) {
+        eng::logLine("key layout " + file.string() + " cannot be written; keys kept for now");
+        return false;
+    }
+    return true;
 }
 
 } // namespace app

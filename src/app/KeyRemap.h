@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,13 @@ class KeyRemap {
     static KeyRemap load(const std::filesystem::path& file);
 
     void applyTo(game::KeyController& keys) const;
+    // Sets `binding` to `key`, replacing any earlier assignment of that binding.
+    void set(const KeyBinding& binding, eng::KeyCode key);
+    // The layout as its file holds it: one `binding = KeyName` line per assignment.
+    std::string text() const;
+    // Writes text() to `file` (through a file beside it, renamed over it); false, with a log
+    // line, when it cannot be written.
+    bool save(const std::filesystem::path& file) const;
     std::span<const Assignment> assignments() const { return assignments_; }
     bool empty() const { return assignments_.empty(); }
 

@@ -57,7 +57,10 @@ void SdlInputSource::read(eng::InputSnapshot& snapshot) {
     snapshot.mousePosition = position_;
     if (!suspended_) {
         snapshot.held = held_ | pressedSinceRead_;
-        snapshot.mouseDelta = motion_;
+        if (motionReported_) {
+            snapshot.mouseDelta =
+                motion_ * eng::Vec2(sensitivity_, invertY_ ? -sensitivity_ : sensitivity_);
+        }
         snapshot.scrollDelta = scroll_;
         gamepads_.read(snapshot);
     }

@@ -22,6 +22,13 @@ class SdlInputSource : public eng::InputSource {
 
     void setWindowHeight(int pixels) { windowHeight_ = pixels; }
     void setSuspended(bool suspended) { suspended_ = suspended; }
+    // Pointer motion reaches the game only while reported (an orbit camera turns only while
+    // its button is held); `sensitivity` scales it, `invertY` flips its vertical part.
+    void setMotionReported(bool reported) { motionReported_ = reported; }
+    void setMouseLook(float sensitivity, bool invertY) {
+        sensitivity_ = sensitivity;
+        invertY_ = invertY;
+    }
     // Drops every held key and button (the window lost the keyboard).
     void releaseAll();
     GamepadSet& gamepads() { return gamepads_; }
@@ -36,6 +43,9 @@ class SdlInputSource : public eng::InputSource {
     float scroll_ = 0.f;
     int windowHeight_ = 720;
     bool suspended_ = false;
+    bool motionReported_ = true;
+    float sensitivity_ = 1.f;
+    bool invertY_ = false;
     GamepadSet gamepads_;
 };
 

@@ -110,6 +110,9 @@ std::optional<int> runWindowed(const ProgramOptions& options, const ScenarioCata
     int result = 0;
     {
         WindowedSession session(*engine, *window, std::move(layout), audio != nullptr);
+        if (options.scenario.empty()) {
+            session.setKeyFile(dataDir / kKeyRemapFileName);
+        }
         result = options.scenario.empty() ? playScene(*engine, session, *window, stop, options, out)
                                           : playScenarioInWindow(*engine, session, *window, stop,
                                                                  options, scenarios, out);

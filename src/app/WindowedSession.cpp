@@ -2,6 +2,7 @@
 
 #include "app/CanvasMapping.h"
 #include "app/GameWindow.h"
+#include "app/SdlKeyTable.h"
 #include "keys/KeyController.h"
 #include "platform/core/Engine.h"
 
@@ -28,10 +29,46 @@ float secondsSince(Clock::time_point start) {
 WindowedSession::WindowedSession(eng::Engine& engine, GameWindow& window, KeyRemap layout,
                                  bool sound)
     : engine_(engine), window_(window), layoutInput_(engine, devices_, std::move(layout)),
-      painter_(window.widgetFont()), audio_(sound) {
+      painter_(window.widgetFont()), audio_(sound), pause_(layoutInput_) {
     devices_.gamepads().openAll();
     engine_.setInputSource(&layoutInput_);
     engine_.setRenderer([this] { render(); });
+    pause_.onSettingsChanged = [this](const PlayerSettings& settings) { applySettings(settings); };
+    pause_.onButton = [this] { audio_.playClick(); };
+    applySettings(PlayerSettings::load(engine_.settings()));
+}
+
+void WindowedSession::applySettings(const PlayerSettings& settings) {
+    const bool windowChanges = settings.fullscreen != settings_.fullscreen;
+    settings_ = settings;
+    devices_.setMouseLook(settings.mouseSensitivity, settings.invertY);
+    if (windowChanges) {
+        SDL_SetWindowFullscreen(window_.handle(),
+                                settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+    applyMix();
+}
+
+void WindowedSession::toggleFullscreen() {
+    PlayerSettings settings = settings_;
+    settings.fullscreen = !settings.fullscreen;
+    settings.save(engine_.settings());
+    applySettings(settings);
+}
+
+// The sound and music switches may change in the game's own settings panels at any time.
+void WindowedSession::applyMix() {
+    AudioPlayer::Mix mix;
+    mix.master = settings_.masterVolume;
+    mix.effects = settings_.effectsVolume;
+    mix.music = settings_.musicVolume;
+    mix.sound = PlayerSettings::soundOn(engine_.settings());
+    mix.musicOn = PlayerSettings::musicOn(engine_.settings());
+    const AudioPlayer::Mix& now = audio_.mix();
+    if (mix.master != now.master || mix.effects != now.effects || mix.music != now.music ||
+        mix.sound != now.sound || mix.musicOn != now.musicOn) {
+        audio_.setMix(mix);
+    }
 }
 
 WindowedSession::~WindowedSession() {
@@ -53,7 +90,12 @@ bool WindowedSession::frame(float wallSeconds) {
         sendPause(true);
         return false;
     }
+    if (engine_.application().takePauseMenuRequest() && scripted_ == nullptr) {
+        pause_.open(engine_);
+        pointer_.cancel();
+    }
     devices_.setSuspended(pause_.isOpen());
+    devices_.setMotionReported(!orbitWanted() || turningCamera());
     routePointer();
     const Clock::time_point start = Clock::now();
     engine_.advanceFrame(wallSeconds);
@@ -95,31 +137,88 @@ void WindowedSession::pollEvents() {
                 unfocused_ = false;
             }
             sendPause(minimised_ || unfocused_);
+        } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && pause_.waitingForKey()) {
+            pause_.keyPressed(keyCodeForScancode(event.key.keysym.scancode));
+            continue; // the new key of a binding is not also a game key
         } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0 &&
                    event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) {
-            pause_.toggle(engine_);
+            pause_.escape(engine_);
             pointer_.cancel();
+        } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0 &&
+                   event.key.keysym.scancode == SDL_SCANCODE_F11) {
+            toggleFullscreen();
         }
+        trackPointer(event);
         devices_.handleEvent(event);
     }
     engine_.screen().setSize(window_.logicalWidth(), window_.logicalHeight());
     devices_.setWindowHeight(window_.logicalHeight());
 }
 
-void WindowedSession::routePointer() {
-    const bool locked = engine_.input().cursorLock() == eng::CursorLockMode::Locked;
-    if (scripted_ != nullptr || pause_.isOpen() || locked || ImGui::GetIO().WantCaptureMouse) {
-        pointer_.cancel();
+bool WindowedSession::orbitWanted() const {
+    return scripted_ == nullptr && !pause_.isOpen() &&
+           engine_.input().cursorLock() == eng::CursorLockMode::Locked;
+}
+
+bool WindowedSession::turningCamera() const {
+    return orbitWanted() && rightHeld_;
+}
+
+void WindowedSession::trackPointer(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+        pointerWindow_ = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        pointerWindow_ = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            leftHeld_ = down;
+            routePointerEvent(down);
+        } else if (event.button.button == SDL_BUTTON_RIGHT) {
+            rightHeld_ = down;
+        }
+        break;
+    }
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            leftHeld_ = rightHeld_ = false;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool WindowedSession::pointerBlocked() const {
+    return scripted_ != nullptr || pause_.isOpen() || turningCamera() ||
+           ImGui::GetIO().WantCaptureMouse;
+}
+
+void WindowedSession::routePointerEvent(bool down) {
+    if (pointerBlocked()) {
         return;
     }
-    int x = 0;
-    int y = 0;
-    const Uint32 buttons = SDL_GetMouseState(&x, &y);
     CanvasMapping canvas;
     canvas.windowWidth = static_cast<float>(window_.logicalWidth());
     canvas.windowHeight = static_cast<float>(window_.logicalHeight());
-    pointer_.update(engine_, canvas.toCanvas({static_cast<float>(x), static_cast<float>(y)}),
-                    (buttons & SDL_BUTTON_LMASK) != 0);
+    pointer_.update(engine_, canvas.toCanvas(pointerWindow_), down);
+    if (down && pointer_.pressedObject() != nullptr) {
+        audio_.playClick();
+    }
+}
+
+void WindowedSession::routePointer() {
+    if (pointerBlocked()) {
+        pointer_.cancel();
+        return;
+    }
+    CanvasMapping canvas;
+    canvas.windowWidth = static_cast<float>(window_.logicalWidth());
+    canvas.windowHeight = static_cast<float>(window_.logicalHeight());
+    // Presses and releases came as events; this follows a held pointer's moves.
+    pointer_.update(engine_, canvas.toCanvas(pointerWindow_), leftHeld_);
 }
 
 void WindowedSession::render() {
@@ -137,10 +236,14 @@ void WindowedSession::render() {
     if (keys == nullptr && pause_.isOpen()) {
         keys = engine_.findObjectOfType<game::KeyController>(); // scripted runs skip the layout
     }
-    pause_.draw(engine_, keys, canvas.windowWidth, canvas.windowHeight);
+    pause_.draw(engine_, keys, canvas.windowWidth, canvas.windowHeight, window_.widgetFont());
 
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    applyMix();
+    // The menus have their own tune, the levels theirs.
+    const int scene = engine_.scenes().activeIndex();
+    audio_.playMusic(scene == 0 || scene == 2 ? "music menu" : "music level");
     audio_.sync(engine_);
     lastRenderSeconds_ = secondsSince(start);
 }
@@ -151,6 +254,10 @@ void WindowedSession::applyCursor() {
     if (pause_.isOpen() || scripted_ != nullptr) {
         lock = eng::CursorLockMode::None;
         visible = true;
+    } else if (orbitWanted()) {
+        const bool turning = turningCamera();
+        lock = turning ? eng::CursorLockMode::Locked : eng::CursorLockMode::None;
+        visible = !turning;
     }
     if (appliedLock_ != static_cast<int>(lock)) {
         appliedLock_ = static_cast<int>(lock);

@@ -8,11 +8,15 @@
 #include "app/WidgetPainter.h"
 #include "platform/ui/PointerRouter.h"
 
+#include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace eng {
 class Engine;
 } // namespace eng
+
+union SDL_Event;
 
 namespace app {
 
@@ -41,6 +45,8 @@ class WindowedSession {
     void present();
 
     PauseOverlay& pause() { return pause_; }
+    // Where keys rebound in the settings are kept (the key file the game reads at start).
+    void setKeyFile(std::filesystem::path file) { layoutInput_.setKeyFile(std::move(file)); }
     // Seconds the last frame spent in the engine frame as a whole, and in its render phase
     // (drawing, widgets, sound sync) alone.
     float lastFrameSeconds() const { return lastFrameSeconds_; }
@@ -53,8 +59,21 @@ class WindowedSession {
     // Tells the game it went to the background (minimised, unfocused or quitting) or came back.
     void sendPause(bool paused);
     void routePointer();
+    // Delivers one press or release of the primary button as it happened, so that a click
+    // shorter than a frame still reaches its widget.
+    void routePointerEvent(bool down);
+    void trackPointer(const SDL_Event& event);
+    bool pointerBlocked() const;
+    // The orbit cameras ask for a locked cursor: the window keeps it free for the on-screen
+    // controls and turns the camera only while the right mouse button is held.
+    bool orbitWanted() const;
+    bool turningCamera() const;
     void render();
     void applyCursor();
+    // The player's settings on the devices, the window and the sound.
+    void applySettings(const PlayerSettings& settings);
+    void applyMix();
+    void toggleFullscreen();
 
     eng::Engine& engine_;
     GameWindow& window_;
@@ -66,6 +85,11 @@ class WindowedSession {
     AudioPlayer audio_;
     eng::PointerRouter pointer_;
     PauseOverlay pause_;
+    PlayerSettings settings_;
+    // The pointer as the window's events tell it: position in window pixels, buttons held.
+    eng::Vec2 pointerWindow_{0.f};
+    bool leftHeld_ = false;
+    bool rightHeld_ = false;
     bool closed_ = false;
     bool minimised_ = false;
     bool unfocused_ = false;

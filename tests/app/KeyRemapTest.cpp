@@ -151,5 +151,34 @@ TEST(KeyRemapTest, BadLinesAreQuotedEscapedAndCutAndLongLinesIgnored) {
               }));
 }
 
+TEST(KeyRemapTest, ARebindingIsSavedSoTheNextRunReadsItAndReplacesAnEarlierOne) {
+    const auto folder = std::filesystem::temp_directory_path() / "cranesim-rebind-test";
+    std::filesystem::remove_all(folder);
+    const auto file = folder / kKeyRemapFileName;
+    KeyRemap remap = KeyRemap::parse("arrowUp = U\n", "keys.txt");
+    remap.set(*findKeyBinding("arrowUp"), KeyCode::Keypad8);
+    remap.set(*findKeyBinding("hook_AB"), KeyCode::None);
+    ASSERT_TRUE(remap.save(file)) << "the data folder is made when missing";
+
+    const KeyRemap again = KeyRemap::load(file);
+    ASSERT_EQ(again.assignments().size(), 2u) << again.text();
+    game::KeyController keys;
+    keys.arrowUp = KeyCode::R;
+    keys.hook_AB = KeyCode::Alpha2;
+    again.applyTo(keys);
+    EXPECT_EQ(keys.arrowUp, KeyCode::Keypad8);
+    EXPECT_EQ(keys.hook_AB, KeyCode::None);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(KeyRemapTest, AKeyFileThatCannotBeWrittenSaysSo) {
+    eng::LogCapture log;
+    KeyRemap remap;
+    remap.set(*findKeyBinding("arrowUp"), KeyCode::U);
+    EXPECT_FALSE(remap.save("/proc/cranesim-no/keys.txt"));
+    EXPECT_TRUE(
+        log.contains("key layout /proc/cranesim-no/keys.txt cannot be written; keys kept for now"));
+}
+
 } // namespace
 } // namespace app

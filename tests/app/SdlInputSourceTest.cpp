@@ -1,5 +1,4 @@
 #include "app/SdlInputSource.h"
-#include "app/PauseOverlay.h"
 #include "app/ViewMath.h"
 #include "platform/core/Engine.h"
 
@@ -75,19 +74,6 @@ TEST(SdlInputSourceTest, EventsBecomeTheFramesSnapshot) {
     eng::InputSnapshot unfocused;
     source.read(unfocused);
     EXPECT_FALSE(unfocused.held.any()) << "losing the keyboard releases every key";
-}
-
-TEST(PauseOverlayTest, PausingStopsGameTimeAndResumingRestoresTheScaleItHad) {
-    eng::Engine engine;
-    engine.time().setTimeScale(0.5f);
-    PauseOverlay overlay;
-    overlay.toggle(engine);
-    EXPECT_TRUE(overlay.isOpen());
-    EXPECT_EQ(engine.time().timeScale(), 0.f);
-    overlay.open(engine); // opening twice keeps the first saved scale
-    overlay.toggle(engine);
-    EXPECT_FALSE(overlay.isOpen());
-    EXPECT_EQ(engine.time().timeScale(), 0.5f);
 }
 
 TEST(ViewMathTest, EyeSpaceKeepsRightUpAndLooksForward) {

@@ -9,6 +9,7 @@
 #include "scenes/levelselect/LevelSelectScene.h"
 #include "scenes/menu/GameLevels.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/truckcrane/TruckCraneLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -147,8 +148,10 @@ TEST(CraneLevelsTest, FreeModeCountsDeliveriesWithoutCompleting) {
     game.run(10);
     EXPECT_TRUE(game.log().contains("Kargo Bırakıldı6"));
     EXPECT_EQ(game.shown("LevelComplete"), nullptr);
-    ASSERT_TRUE(game.tap(result::kMenuButton));
-    EXPECT_EQ(game.activeScene(), "Giris");
+    EXPECT_FALSE(game.engine().application().takePauseMenuRequest());
+    ASSERT_TRUE(game.tap(kPauseButton));
+    EXPECT_TRUE(game.engine().application().takePauseMenuRequest())
+        << "the pause button asks the program for its pause menu (Main menu is there)";
 }
 
 TEST(CraneLevelsTest, LevelTwoMirrorsTheLevelsZonesAndCargo) {

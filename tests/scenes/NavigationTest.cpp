@@ -1,5 +1,7 @@
 #include "GameScenesFixture.h"
 
+#include "game/GameManager.h"
+
 #include "game/TimerScript.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Toggle.h"
@@ -59,21 +61,13 @@ TEST_F(NavigationTest, ModeButtonsStartTheForkliftUntimedOrTimed) {
     }
 }
 
-TEST_F(NavigationTest, ForkliftPauseMenuReturnsToTheMainMenu) {
+TEST_F(NavigationTest, ForkliftPauseButtonAsksForTheProgramsPauseMenu) {
     ASSERT_TRUE(game.tap(buttons::kPlay));
     ASSERT_TRUE(game.tap(buttons::kUntimed));
+    EXPECT_FALSE(game.engine().application().takePauseMenuRequest());
     ASSERT_TRUE(game.tap(forklift::kPauseButton));
-    EXPECT_EQ(game.engine().time().timeScale(), 0.f);
-    ASSERT_NE(game.shown(forklift::kPausePanel), nullptr);
-    ASSERT_TRUE(game.tap(forklift::kResumeButton));
-    EXPECT_EQ(game.engine().time().timeScale(), 1.f);
-    EXPECT_EQ(game.shown(forklift::kPausePanel), nullptr);
-
-    ASSERT_TRUE(game.tap(forklift::kPauseButton));
-    ASSERT_TRUE(game.tap(forklift::kMenuButton)); // GameManager::BackToMenu
-    EXPECT_EQ(game.activeScene(), "Giris");
-    EXPECT_EQ(game.engine().time().timeScale(), 1.f);
-    EXPECT_NE(game.shown("MainPanel"), nullptr);
+    EXPECT_TRUE(game.engine().application().takePauseMenuRequest());
+    EXPECT_EQ(game.shown(forklift::kPausePanel), nullptr) << "one pause menu: the program's";
 }
 
 TEST_F(NavigationTest, QualityStepsShowTheLevelName) {
@@ -99,13 +93,10 @@ TEST_F(NavigationTest, SoundToggleOffInTheMenuStartsTheLevelWithSoundOff) {
     ASSERT_TRUE(game.tap(buttons::kSettingsBack));
     ASSERT_TRUE(game.tap(buttons::kPlay));
     ASSERT_TRUE(game.tap(buttons::kUntimed));
-    ASSERT_TRUE(game.tap(forklift::kPauseButton));
-    eng::GameObject* sound = game.shown("SoundToggle");
-    eng::GameObject* music = game.shown("MusicToggle");
-    ASSERT_NE(sound, nullptr);
-    ASSERT_NE(music, nullptr);
-    EXPECT_FALSE(sound->getComponent<eng::Toggle>()->isOn());
-    EXPECT_TRUE(music->getComponent<eng::Toggle>()->isOn());
+    const game::GameManager* manager = game::GameManager::Instance.get();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_FALSE(manager->chkSoundT->isOn());
+    EXPECT_TRUE(manager->chkMusicT->isOn());
 }
 
 TEST_F(NavigationTest, CraneLevelsAndBack) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace eng {
 
@@ -15,6 +16,10 @@ class Application {
     bool isPaused() const { return paused_; }
     bool quitRequested() const { return quitRequested_; }
     void quit() { quitRequested_ = true; }
+    // An on-screen pause button asks the program for its pause menu; the window takes the
+    // request (a headless run has no menu and leaves it).
+    void requestPauseMenu() { pauseMenuRequested_ = true; }
+    bool takePauseMenuRequest() { return std::exchange(pauseMenuRequested_, false); }
 
     // Opens an http or https address in the system browser, without a shell. Anything else
     // (other schemes, control characters, an empty text) is refused with a log line. Returns
@@ -29,6 +34,7 @@ class Application {
     friend class Engine;
     bool paused_ = false;
     bool quitRequested_ = false;
+    bool pauseMenuRequested_ = false;
     std::string lastOpenedUrl_;
 };
 

@@ -53,7 +53,6 @@ void buildCraneLevel2(eng::Engine& engine) {
 void buildFreeCraneMode(eng::Engine& engine) {
     ensureLevelManager(engine);
     buildTruckCraneLevel(engine, freeModeLayout());
-    addMenuButton(engine);
 }
 
 } // namespace scenes

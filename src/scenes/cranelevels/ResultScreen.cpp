@@ -103,13 +103,6 @@ void addResultScreen(eng::Engine& engine, const TruckCraneLayout& layout) {
     for (eng::GameObject* finish : finishObjects(engine, layout)) {
         addToken(engine, *finish);
     }
-    addMenuButton(engine);
-}
-
-void addMenuButton(eng::Engine& engine) {
-    canvas::button(
-        engine, names::kMenuButton, nullptr, Vec2(1190.f, 690.f), Vec2(160.f, 40.f), "Menu",
-        [&engine] { engine.scenes().load(scene_names::kMenu); }, Vec4(0.3f, 0.3f, 0.35f, 0.9f));
 }
 
 } // namespace scenes

@@ -16,7 +16,6 @@ inline constexpr const char* kClaimButton = "ClaimStarsButton"; // Execute
 inline constexpr const char* kHomeButton = "ResultHomeButton"; // home
 inline constexpr const char* kReplayButton = "ResultReplayButton"; // tekrargame
 inline constexpr const char* kLevelSelectButton = "ResultLevelSelectButton"; // levelsec
-inline constexpr const char* kMenuButton = "CraneMenuButton"; // home, while playing
 inline constexpr const char* kWinToken = "WinToken"; // tagged "win", under each finish object
 } // namespace result_screen
 
@@ -26,10 +25,6 @@ inline constexpr const char* kWinToken = "WinToken"; // tagged "win", under each
 // kinematic body) inside that volume. Showing a finish object brings its token into the
 // trigger, and `win` shows the level-successful panel: the stars, a button that records them
 // with the completion and returns to level select, and buttons home, replay and level select.
-// Also the menu button.
 void addResultScreen(eng::Engine& engine, const TruckCraneLayout& layout);
-
-// A button for leaving a crane level for the main menu while playing.
-void addMenuButton(eng::Engine& engine);
 
 } // namespace scenes

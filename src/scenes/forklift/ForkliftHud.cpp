@@ -49,15 +49,9 @@ void buildPausePanel(eng::Engine& engine, game::GameManager& manager, ForkliftHu
                    call(manager, &game::GameManager::QuitGame), Vec4(0.55f, 0.2f, 0.2f, 1.f));
     panel.setActive(false);
 
-    canvas::button(engine, kPauseButton, nullptr, Vec2(1210.f, 670.f), Vec2(100.f, 56.f), "II",
-                   [ref = eng::Ref<game::GameManager>(&manager), shown] {
-                       if (ref) {
-                           ref->Pause();
-                       }
-                       if (shown) {
-                           shown->setActive(true);
-                       }
-                   });
+    // The program's pause menu (also on Esc) is the one pause menu of every level.
+    canvas::button(engine, kPauseButton, nullptr, Vec2(1190.f, 670.f), Vec2(150.f, 56.f),
+                   "II  Pause  [Esc]", [&engine] { engine.application().requestPauseMenu(); });
 }
 
 void buildResultsPanel(eng::Engine& engine, game::GameManager& manager, ForkliftHud& hud) {

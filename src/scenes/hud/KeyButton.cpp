@@ -9,15 +9,16 @@
 namespace scenes {
 
 std::array<eng::KeyCode, 2> KeyButton::shownKeys() const {
-    std::array<eng::KeyCode, 2> shown{shortcut, eng::KeyCode::None};
-    if (const game::KeyController* record = keys.get()) {
+    std::array<eng::KeyCode, 2> keys{shortcut != eng::KeyCode::None ? shortcut : shown,
+                                     eng::KeyCode::None};
+    if (const game::KeyController* record = this->keys.get()) {
         for (std::size_t i = 0; i < bindings.size(); ++i) {
             if (bindings[i] != nullptr) {
-                shown[i] = record->*bindings[i];
+                keys[i] = record->*bindings[i];
             }
         }
     }
-    return shown;
+    return keys;
 }
 
 std::string KeyButton::keyText() const {

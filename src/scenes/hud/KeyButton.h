@@ -31,6 +31,7 @@ class KeyButton : public eng::Component {
     eng::Ref<eng::Text> label;
     std::string action; // the words before the key
     eng::KeyCode shortcut = eng::KeyCode::None; // the scene's own key for this button
+    eng::KeyCode shown = eng::KeyCode::None; // a key the program handles itself (Esc), only shown
     eng::Ref<game::KeyController> keys;
     std::array<Binding, 2> bindings{}; // record bindings shown instead of a shortcut
 

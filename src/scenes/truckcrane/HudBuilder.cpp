@@ -16,6 +16,7 @@
 #include "scenes/truckcrane/ButtonBindings.h"
 #include "scenes/truckcrane/LevelParts.h"
 #include "scenes/truckcrane/TruckCraneBuilders.h"
+#include "scenes/truckcrane/TruckCraneLevel.h"
 #include "scenes/truckcrane/Widgets.h"
 #include "vehicles/CarControllerCrane.h"
 #include "vehicles/CarControllerTruck.h"
@@ -88,6 +89,10 @@ void buildCornerButtons(LevelParts& parts, eng::GameObject& hud) {
     camera.keys = parts.keys;
     camera.bindings = {&game::KeyController::cameraCraneA_B, nullptr};
     bindKeys(*camera.button, *parts.keys, std::array{&game::KeyController::cameraCraneA_B});
+    KeyButton& pause =
+        widgets::keyButton(engine, kPauseButton, hud, {1190.f, 690.f}, {160.f, 40.f}, "Pause");
+    pause.shown = eng::KeyCode::Escape; // the window's own key for its pause menu
+    pause.button->onClick.bind([&engine] { engine.application().requestPauseMenu(); });
 }
 
 void buildModeSwitch(LevelParts& parts, eng::GameObject& hud) {

@@ -10,6 +10,8 @@ namespace scenes {
 
 // Build-list name of the truck-crane level.
 inline constexpr const char* kTruckCraneScene = "TruckCrane";
+// The on-screen button that asks for the program's pause menu.
+inline constexpr const char* kPauseButton = "PauseButton";
 
 // Builds the truck-crane level into the engine: ground, the truck with its trailer (and a
 // hidden second trailer), the crane vehicle with its crane, hook and outriggers, the cargo
