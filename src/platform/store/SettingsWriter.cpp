@@ -4,8 +4,7 @@
 
 namespace eng {
 
-SettingsWriter::SettingsWriter(std::filesystem::path file, bool replaceFirst)
-    : file_(std::move(file)), replaceNext_(replaceFirst) {}
+SettingsWriter::SettingsWriter(std::filesystem::path file) : file_(std::move(file)) {}
 
 SettingsWriter::~SettingsWriter() {
     {
@@ -18,9 +17,10 @@ SettingsWriter::~SettingsWriter() {
     }
 }
 
-void SettingsWriter::request(const StoredValueMap& values, std::uint64_t generation) {
+void SettingsWriter::request(const StoredValueMap& values, std::uint64_t generation, bool replace) {
     {
         std::lock_guard lock(mutex_);
+        replaceNext_ = replaceNext_ || replace;
         waiting_.assign(values);
         waitingGeneration_ = generation;
         hasWaiting_ = true;
@@ -50,17 +50,16 @@ void SettingsWriter::run() {
         }
         std::swap(waiting_, writing_);
         const std::uint64_t generation = waitingGeneration_;
+        const bool replace = replaceNext_;
         hasWaiting_ = false;
         busy_ = true;
         lock.unlock();
 
-        SaveResult result = SettingsDatabase::write(file_, writing_.entries(), replaceNext_);
+        SaveResult result = SettingsDatabase::write(file_, writing_.entries(), replace);
         result.generation = generation;
-        if (result.ok) {
-            replaceNext_ = false;
-        }
 
         lock.lock();
+        replaceNext_ = replaceNext_ && !result.ok;
         result_ = std::move(result);
         busy_ = false;
         idle_.notify_all();

@@ -19,16 +19,15 @@ namespace eng {
 // and is joined by the destructor, after the waiting snapshot has been written.
 class SettingsWriter {
   public:
-    // `replaceFirst`: the file is damaged or foreign, so the first write keeps it aside and
-    // writes a fresh file in its place.
-    SettingsWriter(std::filesystem::path file, bool replaceFirst);
+    explicit SettingsWriter(std::filesystem::path file);
     ~SettingsWriter();
     SettingsWriter(const SettingsWriter&) = delete;
     SettingsWriter& operator=(const SettingsWriter&) = delete;
 
     // Main thread. Copies `values` as the snapshot to write next, tagged with `generation`.
-    // Never waits for a write in progress.
-    void request(const StoredValueMap& values, std::uint64_t generation);
+    // `replace`: the file is damaged or foreign, so the next write keeps it aside and writes a
+    // fresh file in its place. Never waits for a write in progress.
+    void request(const StoredValueMap& values, std::uint64_t generation, bool replace);
     // Main thread. Returns once no snapshot waits and none is being written.
     void waitUntilIdle();
     // Main thread. The result of the latest save that finished since the last call, if any.
@@ -38,7 +37,6 @@ class SettingsWriter {
     void run();
 
     const std::filesystem::path file_;
-    bool replaceNext_;
 
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -47,6 +45,7 @@ class SettingsWriter {
     SettingsSnapshot writing_;
     std::uint64_t waitingGeneration_ = 0;
     bool hasWaiting_ = false;
+    bool replaceNext_ = false;
     bool busy_ = false;
     bool stopping_ = false;
     std::optional<SaveResult> result_;

@@ -1,13 +1,26 @@
 #include "platform/store/StoredSettings.h"
 
+#include "platform/log/EscapedText.h"
 #include "platform/log/Log.h"
-#include "platform/store/SettingsDatabase.h"
 #include "platform/store/SettingsWriter.h"
 
+#include <limits>
 #include <system_error>
 #include <utility>
 
 namespace eng {
+
+namespace {
+
+// How long opening the store waits for another connection's lock.
+constexpr int kLoadBusyTimeoutMs = 1000;
+
+// Logs one line; file names and SQLite's messages may hold line breaks, so nothing is left raw.
+void logStoreLine(const std::string& line) {
+    logLine("Stored settings: " + escapedForLog(line, std::numeric_limits<std::size_t>::max()));
+}
+
+} // namespace
 
 StoredSettings::StoredSettings(std::filesystem::path file) : file_(std::move(file)) {
     if (file_.empty()) {
@@ -22,14 +35,8 @@ StoredSettings::StoredSettings(std::filesystem::path file) : file_(std::move(fil
         }
         return;
     }
-    std::string reason = error ? error.message() : std::string();
-    if (error || !SettingsDatabase::read(file_, values_, reason)) {
-        values_.clear();
-        replaceFile_ = true;
-        mustWrite_ = true;
-        logLine("Stored settings: cannot read " + file_.string() + " (" + reason +
-                "); starting from defaults");
-    }
+    adopt(error ? ReadResult{FileCondition::Unreadable, error.message()}
+                : SettingsDatabase::read(file_, values_, kLoadBusyTimeoutMs));
 }
 
 StoredSettings::~StoredSettings() {
@@ -75,14 +82,14 @@ void StoredSettings::deleteKey(std::string_view key) {
     const auto it = values_.find(key);
     if (it != values_.end()) {
         values_.erase(it);
-        changed();
+        changed(key);
     }
 }
 
 void StoredSettings::deleteAll() {
     if (!values_.empty()) {
         values_.clear();
-        changed();
+        changedAll();
     }
 }
 
@@ -92,13 +99,22 @@ void StoredSettings::save() {
         saved_ = requested_ = changes_;
         return;
     }
+    if (condition_ == FileCondition::Unreadable ||
+        (condition_ == FileCondition::Locked && !readAgain())) {
+        // Reported when the file was read; the values stay in memory.
+        lastSaveOk_ = false;
+        return;
+    }
     if (changes_ == requested_ && !mustWrite_) {
         return;
     }
     if (!writer_) {
-        writer_ = std::make_unique<SettingsWriter>(file_, replaceFile_);
+        writer_ = std::make_unique<SettingsWriter>(file_);
     }
-    writer_->request(values_, changes_);
+    const bool replace =
+        condition_ == FileCondition::Damaged || condition_ == FileCondition::Foreign;
+    writer_->request(values_, changes_, replace);
+    condition_ = FileCondition::Read;
     requested_ = changes_;
     mustWrite_ = false;
 }
@@ -111,12 +127,62 @@ bool StoredSettings::waitForSaves() {
     return lastSaveOk_;
 }
 
+void StoredSettings::adopt(const ReadResult& read) {
+    condition_ = read.condition;
+    const std::string file = file_.string();
+    switch (read.condition) {
+    case FileCondition::Read:
+        return;
+    case FileCondition::Locked:
+        logStoreLine(file + " is locked by another program (" + read.reason +
+                     "); starting from defaults, reading it again at the next save");
+        return;
+    case FileCondition::Unreadable:
+        logStoreLine("cannot read " + file + " (" + read.reason +
+                     "); keeping it as it is and playing without saving");
+        return;
+    case FileCondition::Damaged:
+        logStoreLine("cannot read " + file + " (" + read.reason +
+                     "); starting from defaults, the next save keeps it aside");
+        break;
+    case FileCondition::Foreign:
+        logStoreLine(file + " is not a settings file of this version (" + read.reason +
+                     "); starting from defaults, the next save keeps it aside");
+        break;
+    }
+    // The next save replaces the file even if nothing changes.
+    mustWrite_ = true;
+}
+
+bool StoredSettings::readAgain() {
+    std::error_code error;
+    StoredValueMap stored;
+    const ReadResult read = !std::filesystem::exists(file_, error) && !error
+                                ? ReadResult{}
+                                : SettingsDatabase::read(file_, stored, /*busyTimeoutMs=*/0);
+    if (read.condition == FileCondition::Locked) {
+        return false;
+    }
+    for (auto& [key, value] : stored) {
+        if (!clearedWhileLocked_ && !changedWhileLocked_.contains(key)) {
+            values_.emplace(key, std::move(value));
+        }
+    }
+    changedWhileLocked_.clear();
+    clearedWhileLocked_ = false;
+    adopt(read);
+    return condition_ != FileCondition::Unreadable;
+}
+
 void StoredSettings::collectResult() {
     std::optional<SaveResult> result = writer_ ? writer_->takeResult() : std::nullopt;
     if (!result) {
         return;
     }
     lastSaveOk_ = result->ok;
+    if (!result->setAside.empty()) {
+        logStoreLine("kept the replaced " + file_.string() + " as " + result->setAside.string());
+    }
     if (result->ok) {
         saved_ = result->generation;
         loggedCause_ = 0;
@@ -125,18 +191,30 @@ void StoredSettings::collectResult() {
     mustWrite_ = true;
     if (result->cause != loggedCause_) {
         loggedCause_ = result->cause;
-        logLine("Stored settings: cannot save " + file_.string() + " (" + result->reason + ")");
+        logStoreLine("cannot save " + file_.string() + " (" + result->reason + ")");
     }
+}
+
+void StoredSettings::changed(std::string_view key) {
+    ++changes_;
+    if (condition_ == FileCondition::Locked) {
+        changedWhileLocked_.emplace(key);
+    }
+}
+
+void StoredSettings::changedAll() {
+    ++changes_;
+    clearedWhileLocked_ = clearedWhileLocked_ || condition_ == FileCondition::Locked;
 }
 
 void StoredSettings::set(std::string_view key, StoredValue value) {
     const auto it = values_.find(key);
     if (it == values_.end()) {
         values_.emplace(std::string(key), std::move(value));
-        changed();
+        changed(key);
     } else if (it->second != value) {
         it->second = std::move(value);
-        changed();
+        changed(key);
     }
     if (onSet) {
         onSet(key);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/store/SettingsDatabase.h"
 #include "platform/store/StoredValue.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -19,8 +21,13 @@ class SettingsWriter;
 // lookups), so they are cheap enough for frame handlers, and a read always sees the latest
 // write. save() hands a copy of the map to a writer thread, which writes it to a SQLite file
 // durably (see SettingsDatabase.h for the schema); the main thread never waits for the disk
-// unless it asks to (waitForSaves(), the destructor). A damaged or unreadable file is logged
-// once when opened, reads as empty, and is replaced by the next save.
+// unless it asks to (waitForSaves(), the destructor).
+//
+// A file that cannot be read is logged once when opened and the store starts from defaults;
+// what happens next depends on why (FileCondition): a locked file is read again at the next
+// save, and its values join the ones set meanwhile; a file that cannot be read for other
+// reasons (permissions, I/O) is kept as it is and never written; a damaged or foreign file is
+// kept aside as "<file>.damaged-<time>" and replaced by the next save.
 //
 // Main thread only. Not copyable (one store owns its file).
 class StoredSettings {
@@ -69,12 +76,23 @@ class StoredSettings {
 
   private:
     void set(std::string_view key, StoredValue value);
-    void changed() { ++changes_; }
+    // Counts a change of `key`, or of every key.
+    void changed(std::string_view key);
+    void changedAll();
+    // Takes on what reading the file found, and logs it unless it was read.
+    void adopt(const ReadResult& read);
+    // Reads a file that was locked again, without waiting: false while it is still locked.
+    bool readAgain();
     // Takes the writer's latest result: updates what the file holds and reports a failure.
     void collectResult();
 
     std::filesystem::path file_;
     StoredValueMap values_;
+    FileCondition condition_ = FileCondition::Read;
+    // While the file is locked: the keys set or deleted since the start, and whether every key
+    // was deleted, so that the file's values do not override them once it can be read.
+    std::set<std::string, std::less<>> changedWhileLocked_;
+    bool clearedWhileLocked_ = false;
     // Change counts: `changes_` grows with every change, `requested_` is the count of the last
     // snapshot handed to the writer, `saved_` the count the file holds.
     std::uint64_t changes_ = 0;
@@ -82,7 +100,6 @@ class StoredSettings {
     std::uint64_t saved_ = 0;
     // The next save must write even without changes (the file needs repair, or a save failed).
     bool mustWrite_ = false;
-    bool replaceFile_ = false;
     bool lastSaveOk_ = true;
     // The cause of the failure last logged, 0 after a success.
     int loggedCause_ = 0;

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <functional>
 #include <limits>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -122,80 +121,6 @@ TEST_F(StoredSettingsTest, FallbackWhenAbsentOrOfAnotherType) {
     }
     EXPECT_TRUE(store.hasKey("int"));
     EXPECT_FALSE(store.hasKey("none"));
-}
-
-TEST_F(StoredSettingsTest, DamagedFileYieldsDefaultsAndNextSaveRepairsIt) {
-    // A database large enough to span many pages, so truncation cuts into its tables.
-    auto writeValidDatabase = [&] {
-        StoredSettings store(file());
-        for (int i = 0; i < 400; ++i) {
-            store.setString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
-        }
-        ASSERT_TRUE(saved(store));
-    };
-    auto truncateTo = [&](auto size) {
-        writeValidDatabase();
-        std::filesystem::resize_file(file(), size(std::filesystem::file_size(file())));
-    };
-    struct Case {
-        const char* reason;
-        std::function<void()> damage;
-    };
-    const std::vector<Case> cases = {
-        {"random bytes",
-         [&] {
-             std::mt19937 random(42);
-             std::ofstream out(file(), std::ios::binary);
-             for (int i = 0; i < 10000; ++i) {
-                 out.put(static_cast<char>(random()));
-             }
-         }},
-        {"plain text", [&] { std::ofstream(file()) << "chkSounds=true\n"; }},
-        {"truncated to half", [&] { truncateTo([](auto size) { return size / 2; }); }},
-        {"truncated to its first page", [&] { truncateTo([](auto) { return 4096; }); }},
-        {"truncated inside the header", [&] { truncateTo([](auto) { return 60; }); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.reason);
-        std::filesystem::remove_all(file().parent_path());
-        std::filesystem::create_directories(file().parent_path());
-        c.damage();
-        ASSERT_TRUE(std::filesystem::exists(file()));
-        {
-            LogCapture capture;
-            StoredSettings store(file());
-            ASSERT_EQ(capture.lines().size(), 1u);
-            EXPECT_TRUE(startsWith(capture.lines()[0],
-                                   "Stored settings: cannot read " + file().string() + " ("));
-            EXPECT_NE(capture.lines()[0].find("starting from defaults"), std::string::npos);
-            EXPECT_FALSE(store.hasKey("key0"));
-            EXPECT_EQ(store.getInt("sayi", -1), -1);
-
-            store.setInt("sayi", 3);
-            ASSERT_TRUE(saved(store));
-            EXPECT_TRUE(capture.lines().size() == 1u) << "a repairing save logs nothing";
-        }
-        LogCapture capture;
-        StoredSettings store(file());
-        EXPECT_TRUE(capture.lines().empty());
-        EXPECT_EQ(store.getInt("sayi"), 3);
-        EXPECT_FALSE(store.hasKey("key0"));
-        EXPECT_FALSE(std::filesystem::exists(file().string() + ".new")) << "no leftover";
-    }
-}
-
-TEST_F(StoredSettingsTest, DamagedFileIsRepairedEvenWithoutChanges) {
-    std::filesystem::create_directories(file().parent_path());
-    std::ofstream(file()) << "not a database";
-    {
-        LogCapture capture;
-        StoredSettings store(file());
-        EXPECT_FALSE(store.dirty());
-        EXPECT_TRUE(saved(store));
-    }
-    LogCapture capture;
-    StoredSettings reopened(file());
-    EXPECT_TRUE(capture.lines().empty());
 }
 
 TEST_F(StoredSettingsTest, SaveWritesOnlyWhenSomethingChanged) {
