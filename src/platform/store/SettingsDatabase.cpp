@@ -5,10 +5,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -126,6 +128,31 @@ template <class Use> std::optional<ReadResult> queryRow(sqlite3* db, const char*
         return failure(db);
     }
     return use(query.get());
+}
+
+// A header that asks for a newer SQLite file format, which SQLite opens read-only (write
+// version) or not at all (read version, schema format): every save would fail.
+std::optional<ReadResult> checkFileFormat(const std::filesystem::path& file) {
+    constexpr std::string_view kMagic("SQLite format 3\0", 16);
+    unsigned char header[48] = {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header) ||
+        std::string_view(reinterpret_cast<const char*>(header), kMagic.size()) != kMagic) {
+        return std::nullopt;
+    }
+    const int version = std::max(header[18], header[19]);
+    const std::uint32_t schemaFormat = std::uint32_t{header[44]} << 24 |
+                                       std::uint32_t{header[45]} << 16 |
+                                       std::uint32_t{header[46]} << 8 | header[47];
+    if (version > 2) {
+        return ReadResult{FileCondition::Foreign,
+                          "file format version " + std::to_string(version) + " is newer than 2"};
+    }
+    if (schemaFormat > 4) {
+        return ReadResult{FileCondition::Foreign,
+                          "schema format " + std::to_string(schemaFormat) + " is newer than 4"};
+    }
+    return std::nullopt;
 }
 
 std::optional<ReadResult> quickCheck(sqlite3* db) {
@@ -449,7 +476,8 @@ ReadResult SettingsDatabase::read(const std::filesystem::path& file, StoredValue
         return result;
     }
     bool found = false;
-    std::optional<ReadResult> problem = quickCheck(db.get());
+    std::optional<ReadResult> problem = checkFileFormat(file);
+    problem = problem ? problem : quickCheck(db.get());
     problem = problem ? problem : checkVersion(db.get());
     problem = problem ? problem : checkObjects(db.get(), found);
     if (!problem && found) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
@@ -72,6 +73,7 @@ void checkCase(const Case& c, const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path());
     c.make(file);
     const std::string original = test::bytesOf(file);
+    const std::filesystem::path journal = file.string() + "-journal";
     const bool wasFolder = std::filesystem::is_directory(file);
     {
         LogCapture capture;
@@ -109,6 +111,7 @@ void checkCase(const Case& c, const std::filesystem::path& file) {
     case Expect::SetAside: {
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(test::bytesOf(aside[0]), original) << "the old file is kept as it was";
+        EXPECT_FALSE(std::filesystem::exists(journal)) << "a journal beside the new file";
         StoredSettings reopened(file);
         EXPECT_TRUE(capture.lines().empty());
         EXPECT_EQ(reopened.getInt("after"), 2);
@@ -177,6 +180,9 @@ TEST_F(FileConditionTest, EachKindOfFileIsReadKeptOrSetAside) {
          "unexpected view 'everything'"},
         {"a newer schema version", storedThen("PRAGMA user_version=2"), Expect::SetAside,
          "schema version 2 is newer than 1"},
+        {"a newer SQLite file format, which SQLite would only open read-only",
+         storedBytes([](std::string& bytes) { bytes[18] = 3; }), Expect::SetAside,
+         "file format version 3 is newer than 2"},
         {"a row of an unknown kind", storedThen("UPDATE settings SET kind = 7 WHERE key = 'sayi'"),
          Expect::SetAside, "unexpected row"},
         {"random bytes",
@@ -187,6 +193,12 @@ TEST_F(FileConditionTest, EachKindOfFileIsReadKeptOrSetAside) {
                  byte = static_cast<char>(random());
              }
              test::writeBytes(file, bytes);
+         },
+         Expect::SetAside, "not a database"},
+        {"a damaged file with a leftover journal",
+         [](const std::filesystem::path& file) {
+             test::writeBytes(file, "not a database");
+             test::writeBytes(file.string() + "-journal", "the journal of the damaged file");
          },
          Expect::SetAside, "not a database"},
         {"plain text",
@@ -207,18 +219,57 @@ TEST_F(FileConditionTest, EachKindOfFileIsReadKeptOrSetAside) {
     }
 }
 
-TEST_F(FileConditionTest, AFileWithoutReadPermissionIsKept) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "running as root, where file permissions do not stop reads; the folder "
-                        "row of EachKindOfFileIsReadKeptOrSetAside covers unreadable files";
+// Opens a file its user may not read, as an unprivileged user: in a child that drops root's
+// rights when the tests run as root (root reads any file). The child's exit code says what
+// failed: 0 none, 1 values were read, 2 the log line, 3 a save claimed success, 4 no rights.
+int openWithoutReadPermission(const std::filesystem::path& file) {
+    const bool root = ::geteuid() == 0;
+    const pid_t child = root ? ::fork() : 0;
+    if (child > 0) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 5;
     }
-    checkCase({"no read permission",
-               [](const std::filesystem::path& file) {
-                   test::writeStoredFile(file);
-                   ::chmod(file.c_str(), 0);
-               },
-               Expect::Kept, "keeping it as it is"},
-              nextFile());
+    const auto finish = [root](int code) {
+        if (root) {
+            ::_exit(code);
+        }
+        return code;
+    };
+    constexpr uid_t kNobody = 65534;
+    if (root && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+        return finish(4);
+    }
+    LogCapture capture;
+    StoredSettings store(file);
+    if (store.hasKey("sayi")) {
+        return finish(1);
+    }
+    if (capture.lines().size() != 1 ||
+        capture.lines()[0].find("keeping it as it is") == std::string::npos) {
+        return finish(2);
+    }
+    store.setInt("after", 1);
+    store.save();
+    return finish(store.waitForSaves() ? 3 : 0);
+}
+
+TEST_F(FileConditionTest, AFileWithoutReadPermissionIsKept) {
+    const std::filesystem::path file = nextFile();
+    std::filesystem::create_directories(file.parent_path());
+    test::writeStoredFile(file);
+    const std::string original = test::bytesOf(file);
+    ::chmod(file.c_str(), 0);
+    const int failed = openWithoutReadPermission(file);
+    if (failed == 4) {
+        GTEST_SKIP() << "running as root without the right to become another user, so no "
+                        "file is unreadable; the folder row of EachKindOfFileIsReadKeptOrSetAside "
+                        "covers unreadable files";
+    }
+    EXPECT_EQ(failed, 0) << "see openWithoutReadPermission for the code";
+    ::chmod(file.c_str(), 0600);
+    EXPECT_EQ(test::bytesOf(file), original);
+    EXPECT_TRUE(test::keptAside(file).empty());
 }
 
 TEST_F(FileConditionTest, ALockedFileIsReadAgainAndNeverReplaced) {
@@ -229,8 +280,13 @@ TEST_F(FileConditionTest, ALockedFileIsReadAgainAndNeverReplaced) {
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
     LogCapture capture;
     {
+        // Another program in the middle of a write: it holds the lock and has a journal.
         auto other = std::make_unique<RawDatabase>(file);
-        ASSERT_EQ(other->exec("BEGIN EXCLUSIVE"), "");
+        ASSERT_EQ(other->exec("BEGIN EXCLUSIVE; UPDATE settings SET int_value = 6 WHERE key = "
+                              "'sayi'"),
+                  "");
+        const std::filesystem::path journal = file.string() + "-journal";
+        ASSERT_TRUE(std::filesystem::exists(journal));
         StoredSettings store(file);
         ASSERT_EQ(capture.lines().size(), 1u);
         EXPECT_NE(capture.lines()[0].find("is locked by another program"), std::string::npos);
@@ -243,11 +299,12 @@ TEST_F(FileConditionTest, ALockedFileIsReadAgainAndNeverReplaced) {
         EXPECT_FALSE(store.waitForSaves()) << "nothing is written while the file is locked";
         EXPECT_FALSE(store.hasKey("sayi"));
 
+        EXPECT_TRUE(std::filesystem::exists(journal)) << "the other program's journal is gone";
         ASSERT_EQ(other->exec("COMMIT"), "");
         other.reset();
         store.save();
         EXPECT_TRUE(store.waitForSaves());
-        EXPECT_EQ(store.getInt("sayi"), 5) << "read again once the lock was gone";
+        EXPECT_EQ(store.getInt("sayi"), 6) << "read again once the lock was gone";
         EXPECT_EQ(store.getString("GameMode"), "FreeMode");
     }
     EXPECT_EQ(capture.lines().size(), 1u) << "the retries log nothing";
@@ -256,7 +313,7 @@ TEST_F(FileConditionTest, ALockedFileIsReadAgainAndNeverReplaced) {
     EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
     EXPECT_TRUE(test::keptAside(file).empty());
     StoredSettings reopened(file);
-    EXPECT_EQ(reopened.getInt("sayi"), 5);
+    EXPECT_EQ(reopened.getInt("sayi"), 6);
     EXPECT_EQ(reopened.getString("GameMode"), "FreeMode");
     EXPECT_EQ(reopened.getInt("after"), 1);
 }
