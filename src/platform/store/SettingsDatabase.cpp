@@ -339,8 +339,9 @@ bool writeRows(const std::filesystem::path& file, std::span<const SnapshotEntry>
             ok = insertValue(db.get(), insert.get(), it->key, it->value, error);
         }
         insert.reset();
-        ok =
-            ok && exec(db.get(), "PRAGMA user_version=1", error) && exec(db.get(), "COMMIT", error);
+        const std::string setVersion =
+            "PRAGMA user_version=" + std::to_string(SettingsDatabase::kSchemaVersion);
+        ok = ok && exec(db.get(), setVersion.c_str(), error) && exec(db.get(), "COMMIT", error);
         if (!ok) {
             errorCode = sqlite3_extended_errcode(db.get());
             sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
