@@ -129,6 +129,20 @@ TEST(CraneHudTest, PadLabelsShowChordsAndAPadButtonWorksItsMotion) {
         << text;
 }
 
+TEST(CraneHudTest, HydraulicsSoundWhileAMotionRunsAndStopWhenItEnds) {
+    TruckCraneFixture level;
+    enterCraneMode(level);
+    const auto& hydraulics = level.component<eng::AudioSource>("CraneHydraulics");
+    EXPECT_FALSE(hydraulics.isPlaying());
+    auto& boomUp = level.component<eng::Button>("BoomUpButton");
+    boomUp.press();
+    level.run(10);
+    EXPECT_TRUE(hydraulics.isPlaying());
+    boomUp.release();
+    level.run(20);
+    EXPECT_FALSE(hydraulics.isPlaying());
+}
+
 TEST(CraneHudTest, AButtonForARecordKeyDoesWhatTheKeyDoesEvenForATapShorterThanAFrame) {
     TruckCraneFixture level;
     level.run(2);

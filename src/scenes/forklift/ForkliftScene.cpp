@@ -1,5 +1,13 @@
 #include "scenes/forklift/ForkliftScene.h"
 
+#include "platform/physics/RigidBody.h"
+#include "platform/ui/AudioClip.h"
+#include "platform/ui/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "scenes/hud/EngineHum.h"
+#include "scenes/hud/KeyButton.h"
+#include "scenes/truckcrane/Widgets.h"
+
 #include "game/GameManager.h"
 #include "game/Reset.h"
 #include "game/SpawnCargoRandom.h"
@@ -22,6 +30,36 @@
 #include <vector>
 
 namespace scenes {
+
+namespace {
+
+// The forklift's engine, its pitch following the speed, and a horn button (H) beside the pause
+// button.
+void addForkliftSounds(eng::Engine& engine, eng::GameObject& truck) {
+    auto& engineSound = truck.addComponent<eng::AudioSource>();
+    engineSound.clip = std::make_shared<eng::AudioClip>();
+    engineSound.clip->name = "fork truck engine"; // "lift" would make it a hiss
+    engineSound.volume = 0.6f;
+    auto& hum = truck.addComponent<EngineHum>();
+    hum.body = truck.getComponent<eng::RigidBody>();
+    hum.sound = &engineSound;
+
+    eng::GameObject& hornHolder = engine.createObject("ForkliftHorn");
+    auto& horn = hornHolder.addComponent<eng::AudioSource>();
+    auto hornClip = std::make_shared<eng::AudioClip>();
+    hornClip->name = "forklift horn";
+    eng::GameObject& canvasRoot = widgets::group(engine, "ForkliftButtons");
+    KeyButton& button = widgets::keyButton(engine, "HornButton", canvasRoot, {1030.f, 670.f},
+                                           {140.f, 56.f}, "Horn");
+    button.shortcut = eng::KeyCode::H;
+    button.button->onClick.bind([source = eng::Ref<eng::AudioSource>(&horn), hornClip] {
+        if (eng::AudioSource* live = source.get()) {
+            live->playOneShot(hornClip);
+        }
+    });
+}
+
+} // namespace
 
 void buildForkliftScene(eng::Engine& engine) {
     ensureLevelManager(engine);
@@ -52,6 +90,8 @@ void buildForkliftScene(eng::Engine& engine) {
     assist->brakePedal = hud.brake;
     rig.fork->_forkSlide = hud.forkLever;
     rig.arrow->getComponent<game::arrowDirection>()->target = &yardCentre.node();
+
+    addForkliftSounds(engine, *rig.truck);
 
     eng::GameObject& marker = forklift::buildFinishMarker(engine);
 

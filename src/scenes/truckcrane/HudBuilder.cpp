@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/hud/CraneHudMode.h"
+#include "scenes/hud/CraneMotionSound.h"
 #include "scenes/hud/CraneReadout.h"
 #include "scenes/hud/DeliveryObjective.h"
 #include "scenes/hud/KeyButton.h"
@@ -95,6 +96,19 @@ void buildCornerButtons(LevelParts& parts, eng::GameObject& hud) {
     pause.button->onClick.bind([&engine] { engine.application().requestPauseMenu(); });
 }
 
+// The crane's hydraulics, heard while a motion runs.
+void buildCraneSound(LevelParts& parts, eng::GameObject& hud) {
+    eng::GameObject& holder = parts.engine.createObject("CraneHydraulics", &hud.node());
+    auto& source = holder.addComponent<eng::AudioSource>();
+    source.loop = true;
+    source.volume = 0.5f;
+    source.clip = std::make_shared<eng::AudioClip>();
+    source.clip->name = "crane hydraulics";
+    auto& motion = holder.addComponent<CraneMotionSound>();
+    motion.crane = parts.crane;
+    motion.sound = &source;
+}
+
 void buildModeSwitch(LevelParts& parts, eng::GameObject& hud) {
     auto& mode = hud.addComponent<CraneHudMode>();
     mode.engineSwitch = parts.engineSwitch;
@@ -123,6 +137,7 @@ void buildHud(LevelParts& parts) {
     buildObjective(parts, hud);
     buildReadout(parts, hud);
     buildCornerButtons(parts, hud);
+    buildCraneSound(parts, hud);
     buildModeSwitch(parts, hud);
 }
 
