@@ -2,6 +2,7 @@
 
 #include "crane/CraneController.h"
 #include "keys/KeyController.h"
+#include "platform/math/Rotation.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Button.h"
@@ -153,6 +154,27 @@ TEST(CraneHudTest, AButtonForARecordKeyDoesWhatTheKeyDoesEvenForATapShorterThanA
     lights.release(); // both before the next frame runs
     level.run(2);
     EXPECT_TRUE(level.component<eng::Light>("CraneHeadlightL").enabled());
+}
+
+TEST(CraneHudTest, ResetPutsTheDrivenMachineBackOnItsWheelsAtItsStart) {
+    TruckCraneFixture level;
+    level.run(2);
+    auto& carrier = level.named("CraneTruck");
+    const eng::Vec3 start = carrier.node().position();
+    level.tap(KeyCode::E);
+    level.run(5);
+    auto& body = *carrier.getComponent<eng::RigidBody>();
+    carrier.node().setPositionAndRotation(start + eng::Vec3(30.f, 2.f, 10.f),
+                                          eng::angleAxis(170.f, eng::Vec3(0.f, 0.f, 1.f)));
+    level.run(2);
+    ASSERT_TRUE(shown(level, "ResetVehicleButton"));
+    level.tap(KeyCode::Backspace);
+    level.run(1);
+    EXPECT_LT(glm::distance(carrier.node().position(), start), 0.5f) << "at once";
+    level.run(120);
+    EXPECT_LT(glm::distance(carrier.node().position(), start), 0.1f);
+    EXPECT_GT(carrier.node().up().y, 0.99f) << "upright";
+    EXPECT_LT(body.speed(), 0.05f);
 }
 
 TEST(CraneHudTest, GoalCountsDeliveriesWithAMessageAndASound) {

@@ -51,7 +51,7 @@ void buildPausePanel(eng::Engine& engine, game::GameManager& manager, ForkliftHu
 
     // The program's pause menu (also on Esc) is the one pause menu of every level.
     canvas::button(engine, kPauseButton, nullptr, Vec2(1190.f, 670.f), Vec2(150.f, 56.f),
-                   "II  Pause  [Esc]", [&engine] { engine.application().requestPauseMenu(); });
+                   "Pause  [Esc]", [&engine] { engine.application().requestPauseMenu(); });
 }
 
 void buildResultsPanel(eng::Engine& engine, game::GameManager& manager, ForkliftHud& hud) {

@@ -11,12 +11,14 @@ namespace scenes {
 
 namespace {
 constexpr float kOrbitDistance = 18.f; // m: both vehicles and the boom in view
-constexpr float kCabinDistance = 0.6f; // m: just behind the operator's seat
+constexpr float kCabinDistance = 0.02f; // m: at the operator's eyes
+// The operator's eyes in the slewing cabin's frame: over the seat, towards the windscreen.
+constexpr eng::Vec3 kDriverEyes{1.5f, 1.45f, -0.8f};
 } // namespace
 
 // The exterior orbit camera follows the crane vehicle at start (the engine switch turns it to
 // the truck when the truck starts); its audio source plays the start, stop and indicator
-// sounds. The cabin camera orbits the crane operator's seat and is off at start.
+// sounds. The cabin camera turns about the crane operator's eyes and is off at start.
 void buildCameras(LevelParts& parts) {
     eng::Engine& engine = parts.engine;
 
@@ -40,7 +42,7 @@ void buildCameras(LevelParts& parts) {
     cabinCamera.setEnabled(false);
     auto& cabinOrbit = cabin.addComponent<game::CamCabine>();
     cabinOrbit.keyControllerScript = parts.keys;
-    cabinOrbit.cabina = parts.cabin->node().find("OperatorSeat");
+    cabinOrbit.cabina = &node(engine, "DriverEyes", &parts.cabin->node(), kDriverEyes).node();
     cabinOrbit.distance = kCabinDistance;
 
     parts.orbitCamera = &camera;

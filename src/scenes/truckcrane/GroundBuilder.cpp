@@ -54,6 +54,24 @@ void buildYard(LevelParts& parts) {
 
 } // namespace
 
+// Walls along the ground's edges, so no vehicle drives off the level and falls.
+void buildEdgeBarriers(LevelParts& parts) {
+    constexpr float kHeight = 2.f;
+    constexpr float kThickness = 1.f;
+    const float reach = 0.5f * kGroundSize - kThickness;
+    for (int side = 0; side < 4; ++side) {
+        const bool alongX = side < 2;
+        const float sign = side % 2 == 0 ? 1.f : -1.f;
+        const Vec3 at = alongX ? Vec3(0.f, 0.5f * kHeight, sign * reach)
+                               : Vec3(sign * reach, 0.5f * kHeight, 0.f);
+        const Vec3 size = alongX ? Vec3(kGroundSize, kHeight, kThickness)
+                                 : Vec3(kThickness, kHeight, kGroundSize);
+        eng::GameObject& wall =
+            box(parts.engine, "EdgeBarrier", nullptr, at, size, parts.looks.darkSteel);
+        boxCollider(wall, size);
+    }
+}
+
 void buildGround(LevelParts& parts) {
     const Vec3 size(kGroundSize, kGroundThickness, kGroundSize);
     eng::GameObject& ground =
@@ -61,6 +79,7 @@ void buildGround(LevelParts& parts) {
             parts.looks.ground);
     boxCollider(ground, size);
     buildYard(parts);
+    buildEdgeBarriers(parts);
 
     eng::GameObject& sun = node(parts.engine, "Sun", nullptr, Vec3(0.f, 50.f, 0.f));
     sun.node().setEulerAngles(Vec3(50.f, 30.f, 0.f));

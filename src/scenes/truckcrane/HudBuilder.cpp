@@ -5,6 +5,7 @@
 #include "game/kargosistem1.h"
 #include "keys/KeyController.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/ui/AudioClip.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Image.h"
@@ -14,6 +15,7 @@
 #include "scenes/hud/CraneReadout.h"
 #include "scenes/hud/DeliveryObjective.h"
 #include "scenes/hud/KeyButton.h"
+#include "scenes/hud/VehicleReset.h"
 #include "scenes/truckcrane/ButtonBindings.h"
 #include "scenes/truckcrane/LevelParts.h"
 #include "scenes/truckcrane/TruckCraneBuilders.h"
@@ -82,7 +84,7 @@ void buildReadout(LevelParts& parts, eng::GameObject& hud) {
     parts.hud.readoutText = &text;
 }
 
-// The camera switch and the pause button in the top-right corner.
+// The camera switch, the vehicle reset and the pause button in the top-right corner.
 void buildCornerButtons(LevelParts& parts, eng::GameObject& hud) {
     eng::Engine& engine = parts.engine;
     KeyButton& camera =
@@ -90,6 +92,18 @@ void buildCornerButtons(LevelParts& parts, eng::GameObject& hud) {
     camera.keys = parts.keys;
     camera.bindings = {&game::KeyController::cameraCraneA_B, nullptr};
     bindKeys(*camera.button, *parts.keys, std::array{&game::KeyController::cameraCraneA_B});
+    auto& reset = hud.addComponent<VehicleReset>();
+    reset.machines = {{parts.truckBody, parts.truckController},
+                      {parts.craneBody, parts.craneDrive}};
+    KeyButton& resetButton = widgets::keyButton(engine, "ResetVehicleButton", hud, {1190.f, 590.f},
+                                                {160.f, 40.f}, "Reset vehicle");
+    resetButton.shortcut = eng::KeyCode::Backspace;
+    resetButton.button->onClick.bind([ref = eng::Ref<VehicleReset>(&reset)] {
+        if (VehicleReset* live = ref.get()) {
+            live->resetDriven();
+        }
+    });
+    parts.hud.resetButton = &resetButton.object();
     KeyButton& pause =
         widgets::keyButton(engine, kPauseButton, hud, {1190.f, 690.f}, {160.f, 40.f}, "Pause");
     pause.shown = eng::KeyCode::Escape; // the window's own key for its pause menu
@@ -122,6 +136,7 @@ void buildModeSwitch(LevelParts& parts, eng::GameObject& hud) {
         {h.drivingRow, 0, Mode::NoEngine | Mode::CraneMode},
         {h.speedGauge, 0, Mode::NoEngine | Mode::CraneMode},
         {h.secondTrailerButton, Mode::TruckRuns, 0},
+        {h.resetButton, 0, Mode::NoEngine | Mode::CraneMode},
         {h.craneModeButton, Mode::CraneVehicleRuns | Mode::HookStowed, 0},
         {h.cranePad, Mode::CraneMode, 0},
         {h.readout, Mode::CraneMode, 0},
