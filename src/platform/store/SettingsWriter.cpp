@@ -4,7 +4,9 @@
 
 namespace eng {
 
-SettingsWriter::SettingsWriter(std::filesystem::path file) : file_(std::move(file)) {}
+SettingsWriter::SettingsWriter(std::filesystem::path file) : file_(std::move(file)) {
+    thread_ = std::thread(&SettingsWriter::run, this);
+}
 
 SettingsWriter::~SettingsWriter() {
     {
@@ -12,9 +14,7 @@ SettingsWriter::~SettingsWriter() {
         stopping_ = true;
     }
     wake_.notify_one();
-    if (thread_.joinable()) {
-        thread_.join();
-    }
+    thread_.join();
 }
 
 void SettingsWriter::request(const StoredValueMap& values, std::uint64_t generation, bool replace) {
@@ -24,9 +24,6 @@ void SettingsWriter::request(const StoredValueMap& values, std::uint64_t generat
         waiting_.assign(values);
         waitingGeneration_ = generation;
         hasWaiting_ = true;
-    }
-    if (!thread_.joinable()) {
-        thread_ = std::thread(&SettingsWriter::run, this);
     }
     wake_.notify_one();
 }

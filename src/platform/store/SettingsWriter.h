@@ -15,8 +15,9 @@ namespace eng {
 
 // The thread that writes snapshots of the stored settings to their file, so that a save never
 // blocks the main thread on file I/O. At most one snapshot waits while another is written: a
-// newer request replaces it (the latest values win). The thread starts with the first request
-// and is joined by the destructor, after the waiting snapshot has been written.
+// newer request replaces it (the latest values win). The thread starts with the writer (so
+// that no frame pays for starting it) and is joined by the destructor, after the waiting
+// snapshot has been written.
 class SettingsWriter {
   public:
     explicit SettingsWriter(std::filesystem::path file);

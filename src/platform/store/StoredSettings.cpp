@@ -26,6 +26,7 @@ StoredSettings::StoredSettings(std::filesystem::path file) : file_(std::move(fil
     if (file_.empty()) {
         return;
     }
+    writer_ = std::make_unique<SettingsWriter>(file_);
     std::error_code error;
     const bool exists = std::filesystem::exists(file_, error);
     if (!exists && !error) {
@@ -107,9 +108,6 @@ void StoredSettings::save() {
     }
     if (changes_ == requested_ && !mustWrite_) {
         return;
-    }
-    if (!writer_) {
-        writer_ = std::make_unique<SettingsWriter>(file_);
     }
     const bool replace =
         condition_ == FileCondition::Damaged || condition_ == FileCondition::Foreign;
