@@ -13,6 +13,7 @@
 #include "platform/ui/Renderer.h"
 
 #include <GL/glew.h>
+#include <SDL.h>
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
@@ -222,6 +223,44 @@ TEST_F(WindowSmokeTest, HookCastsANoonShadowWhoseMapFollowsTheQualityLevel) {
 }
 
 // Every scene of the game draws without a GL error at the lowest, default and highest quality.
+// The game hears that it went to the background when the window loses its focus or is
+// minimised, that it came back when both are over, and a last pause before the window closes.
+TEST_F(WindowSmokeTest, FocusMinimiseAndQuittingReachTheGameAsPauses) {
+    struct PauseListener : eng::Component {
+        void onApplicationPause(bool paused) override { seen.push_back(paused); }
+        std::vector<bool> seen;
+    };
+    eng::Engine engine;
+    auto& listener = engine.createObject("Listener").addComponent<PauseListener>();
+    WindowedSession session(engine, *window, KeyRemap{}, false);
+    eng::ScriptedInputSource script;
+    session.useScriptedInput(script);
+    ASSERT_TRUE(session.frame(1.f / 60.f));
+    listener.seen.clear(); // whatever the virtual display sent while the window opened
+    auto send = [&](Uint8 kind) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = SDL_GetWindowID(window->handle());
+        event.window.event = kind;
+        SDL_PushEvent(&event);
+    };
+    send(SDL_WINDOWEVENT_FOCUS_LOST);
+    ASSERT_TRUE(session.frame(1.f / 60.f));
+    EXPECT_EQ(listener.seen, std::vector<bool>{true});
+    send(SDL_WINDOWEVENT_MINIMIZED);
+    ASSERT_TRUE(session.frame(1.f / 60.f));
+    send(SDL_WINDOWEVENT_FOCUS_GAINED);
+    ASSERT_TRUE(session.frame(1.f / 60.f));
+    EXPECT_EQ(listener.seen, std::vector<bool>{true}) << "still minimised";
+    send(SDL_WINDOWEVENT_RESTORED);
+    ASSERT_TRUE(session.frame(1.f / 60.f));
+    EXPECT_EQ(listener.seen, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(engine.application().isPaused());
+    engine.application().quit();
+    EXPECT_FALSE(session.frame(1.f / 60.f));
+    EXPECT_EQ(listener.seen, (std::vector<bool>{true, false, true})) << "a pause before quitting";
+}
+
 TEST_F(WindowSmokeTest, EverySceneRendersWithoutGlErrors) {
     ProgramOptions options;
     options.dataDir = std::filesystem::temp_directory_path() / "cranesim-every-scene";
