@@ -83,6 +83,9 @@ void BM_MenuFrameWithDownloads(benchmark::State& state) {
         // Rounds of idle and downloading frames in turn, so that drifts of the machine fall on
         // both alike.
         for (int round = 0; round < kRounds; ++round) {
+            // The server's threads start up or tidy up after the cancelled downloads; their
+            // heap use (counted process-wide) is no frame's.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
             idleAllocations +=
                 eng::test::countAllocations([&] { idle += timeFrames(engine, kFrames); });
             std::vector<std::unique_ptr<eng::WebRequest>> requests;
