@@ -28,8 +28,10 @@ struct MirroredValues;
 // creates the ad controller from its template 7 s after start. All waits run on game time.
 class MainRemoteManager : public eng::Component {
   public:
-    enum FPS { Fps30 = 0, Fps60 = 1, Fps120 = 2 };
-    enum Orientation {
+    // A fixed underlying type: a scene may hold any number in these (fps outside the choices
+    // gives 60 frames per second).
+    enum FPS : int { Fps30 = 0, Fps60 = 1, Fps120 = 2 };
+    enum Orientation : int {
         Top = 0,
         Bottom = 1,
         TopLeft = 2,
@@ -37,7 +39,7 @@ class MainRemoteManager : public eng::Component {
         BottomLeft = 4,
         BottomRight = 5
     };
-    enum BANNERSIZE { BANNER = 0, SMART_BANNER = 1, FULL_BANNER = 2 };
+    enum BANNERSIZE : int { BANNER = 0, SMART_BANNER = 1, FULL_BANNER = 2 };
 
     static inline eng::Ref<MainRemoteManager> MRM; // the running manager
 
