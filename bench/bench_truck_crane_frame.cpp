@@ -6,11 +6,13 @@
 //
 // The level runs one engine at a time; the bench starts the crane vehicle's engine with its
 // button and enables the truck's wheeled controller directly, so that both take the throttle
-// and steering axes (a gamepad stick here).
+// and steering axes (a gamepad stick here). The crane's pad shows in crane mode only, which
+// stops the crane vehicle; the bench gives the crane the pad's hold commands directly.
 
 #include "BulletAllocations.h"
 #include "support/AllocationCounter.h"
 
+#include "crane/CraneController.h"
 #include "platform/core/Engine.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -67,13 +69,14 @@ struct Level {
         frames(30);
         button("StartCraneButton").click();
         engine.find("Truck")->getComponent<game::CarControllerTruck>()->setEnabled(true);
-        button("HookReleaseButton").click();
-        button("SlewRightButton").press();
-        button("RopeDownButton").press();
-        button("BoomUpButton").press();
+        game::CraneController& boom = *engine.findObjectOfType<game::CraneController>();
+        boom.hokac(); // release the hook
+        boom.kabinsagac(); // slew right, held throughout
+        boom.halatindirac(); // pay out rope
+        boom.kolukaldir(); // raise the boom
         frames(120);
-        button("RopeDownButton").release();
-        button("BoomUpButton").release();
+        boom.halatindiracdur();
+        boom.kolkaldirdur();
         frames(kWarmUpFrames);
     }
 

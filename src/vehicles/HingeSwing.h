@@ -15,11 +15,15 @@ inline void compose(eng::Quat& target, float degrees, eng::Vec3 axis) {
 }
 
 // The part's local rotation blended towards `target` by smooth x 10 x dt (clamped to [0, 1]).
-// A missing part (scene error) is skipped.
+// A missing part (scene error) is skipped, and so is a part at rest (no change to write).
 inline void swing(const eng::Ref<eng::Node>& part, eng::Quat target, float smooth, float dt) {
-    if (eng::Node* live = part.get()) {
-        live->setLocalRotation(
-            eng::blendRotation(live->localRotation(), target, smooth * 10.f * dt));
+    eng::Node* live = part.get();
+    if (live == nullptr || live->localRotation() == target) {
+        return;
+    }
+    const eng::Quat blended = eng::blendRotation(live->localRotation(), target, smooth * 10.f * dt);
+    if (blended != live->localRotation()) {
+        live->setLocalRotation(blended);
     }
 }
 

@@ -152,7 +152,7 @@ void Node::setPosition(Vec3 position) {
 }
 
 void Node::setRotation(Quat rotation) {
-    localRotation_ = glm::normalize(glm::inverse(parentRotation()) * rotation);
+    localRotation_ = glm::normalize(glm::conjugate(parentRotation()) * rotation);
     markDirty();
 }
 
@@ -166,13 +166,13 @@ void Node::setPositionAndRotation(Vec3 position, Quat rotation) {
 }
 
 Vec3 Node::forward() const {
-    return rotation() * Vec3(0, 0, 1);
+    return basis()[2];
 }
 Vec3 Node::right() const {
-    return rotation() * Vec3(1, 0, 0);
+    return basis()[0];
 }
 Vec3 Node::up() const {
-    return rotation() * Vec3(0, 1, 0);
+    return basis()[1];
 }
 
 Vec3 Node::transformPoint(Vec3 local) const {
@@ -180,7 +180,7 @@ Vec3 Node::transformPoint(Vec3 local) const {
     if (sheared_) {
         return Vec3(localToWorld() * Vec4(local, 1.f));
     }
-    return worldPosition_ + worldRotation_ * (worldScale_ * local);
+    return worldPosition_ + basis() * (worldScale_ * local);
 }
 
 Vec3 Node::inverseTransformPoint(Vec3 world) const {
@@ -188,15 +188,16 @@ Vec3 Node::inverseTransformPoint(Vec3 world) const {
     if (sheared_ || worldScale_.x == 0.f || worldScale_.y == 0.f || worldScale_.z == 0.f) {
         return Vec3(worldToLocal() * Vec4(world, 1.f));
     }
-    return (glm::conjugate(worldRotation_) * (world - worldPosition_)) / worldScale_;
+    return inverseTransformDirection(world - worldPosition_) / worldScale_;
 }
 
 Vec3 Node::transformDirection(Vec3 local) const {
-    return rotation() * local;
+    return basis() * local;
 }
 
 Vec3 Node::inverseTransformDirection(Vec3 world) const {
-    return glm::inverse(rotation()) * world;
+    const glm::mat3& turn = basis();
+    return Vec3(glm::dot(turn[0], world), glm::dot(turn[1], world), glm::dot(turn[2], world));
 }
 
 Vec3 Node::transformVector(Vec3 local) const {
@@ -204,7 +205,7 @@ Vec3 Node::transformVector(Vec3 local) const {
     if (sheared_) {
         return Vec3(localToWorld() * Vec4(local, 0.f));
     }
-    return worldRotation_ * (worldScale_ * local);
+    return basis() * (worldScale_ * local);
 }
 
 const Mat4& Node::localToWorld() const {
@@ -215,7 +216,7 @@ const Mat4& Node::localToWorld() const {
     if (sheared_) {
         localToWorld_ = parent_->localToWorld() * localMatrix();
     } else {
-        const glm::mat3 turn = glm::mat3_cast(worldRotation_);
+        const glm::mat3& turn = basis();
         localToWorld_ = Mat4(Vec4(turn[0] * worldScale_.x, 0.f), Vec4(turn[1] * worldScale_.y, 0.f),
                              Vec4(turn[2] * worldScale_.z, 0.f), Vec4(worldPosition_, 1.f));
     }
@@ -302,6 +303,7 @@ void Node::updateWorld() const {
         return;
     }
     matrixDirty_ = true;
+    basisDirty_ = true;
     if (parent_ == nullptr) {
         worldPosition_ = localPosition_;
         worldRotation_ = localRotation_;
@@ -318,6 +320,15 @@ void Node::updateWorld() const {
     const bool uniformParent = parentScale.x == parentScale.y && parentScale.y == parentScale.z;
     sheared_ = parent_->sheared_ || (!uniformParent && localRotation_ != Quat(1.f, 0.f, 0.f, 0.f));
     dirty_ = false;
+}
+
+const glm::mat3& Node::basis() const {
+    updateWorld();
+    if (basisDirty_) {
+        basis_ = glm::mat3_cast(worldRotation_);
+        basisDirty_ = false;
+    }
+    return basis_;
 }
 
 Mat4 Node::localMatrix() const {

@@ -89,6 +89,8 @@ class Node {
     void updateWorld() const;
     // The local transform as a matrix: translation x rotation x scale.
     Mat4 localMatrix() const;
+    // The world rotation as a matrix (columns: right, up, forward), made when first needed.
+    const glm::mat3& basis() const;
     Quat parentRotation() const;
 
     GameObject& object_;
@@ -104,10 +106,12 @@ class Node {
     // holds: such nodes and their subtrees take their points and matrix from matrix products.
     mutable bool dirty_ = true;
     mutable bool matrixDirty_ = true;
+    mutable bool basisDirty_ = true;
     mutable bool sheared_ = false;
     mutable Vec3 worldPosition_{0.f};
     mutable Quat worldRotation_{1.f, 0.f, 0.f, 0.f};
     mutable Vec3 worldScale_{1.f};
+    mutable glm::mat3 basis_{1.f};
     mutable Mat4 localToWorld_{1.f};
     unsigned long long localStamp_ = 0;
     unsigned long long parentStamp_ = 0;

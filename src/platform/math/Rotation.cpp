@@ -19,10 +19,23 @@ float wrapDegrees360(double degrees) {
 } // namespace
 
 Quat fromEuler(Vec3 degrees) {
-    const Quat qx = glm::angleAxis(glm::radians(degrees.x), Vec3(1.0f, 0.0f, 0.0f));
-    const Quat qy = glm::angleAxis(glm::radians(degrees.y), Vec3(0.0f, 1.0f, 0.0f));
-    const Quat qz = glm::angleAxis(glm::radians(degrees.z), Vec3(0.0f, 0.0f, 1.0f));
-    return qy * qx * qz;
+    // qy * qx * qz multiplied out, from the half-angle cosines and sines (an angle of 0, the
+    // usual case for one axis or two, costs no trigonometry).
+    const auto half = [](float angle, float& cosine, float& sine) {
+        if (angle == 0.0f) {
+            cosine = 1.0f;
+            sine = 0.0f;
+        } else {
+            cosine = std::cos(glm::radians(angle) * 0.5f);
+            sine = std::sin(glm::radians(angle) * 0.5f);
+        }
+    };
+    float cx, sx, cy, sy, cz, sz;
+    half(degrees.x, cx, sx);
+    half(degrees.y, cy, sy);
+    half(degrees.z, cz, sz);
+    return Quat(cy * cx * cz + sy * sx * sz, cy * sx * cz + sy * cx * sz,
+                sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz);
 }
 
 Vec3 toEuler(Quat q) {
