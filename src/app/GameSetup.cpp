@@ -2,6 +2,8 @@
 
 #include "app/ServiceConfig.h"
 #include "platform/log/Log.h"
+#include "platform/notify/DesktopNotificationCentre.h"
+#include "platform/notify/Notifications.h"
 #include "platform/store/DataDirectory.h"
 #include "scenes/SceneList.h"
 
@@ -13,6 +15,8 @@ std::unique_ptr<eng::Engine> createGame(const ProgramOptions& options) {
     auto engine = std::make_unique<eng::Engine>(folder / eng::kSettingsFileName);
     engine->web().services() = loadServiceAddresses(options.services, folder);
     engine->random().seed(options.seed);
+    eng::installNotificationCentre(*engine,
+                                   std::make_unique<eng::DesktopNotificationCentre>(folder));
     scenes::registerScenes(engine->scenes());
     return engine;
 }

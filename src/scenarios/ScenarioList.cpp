@@ -7,6 +7,7 @@
 #include "scenarios/ForkliftTimed.h"
 #include "scenarios/MachineSurveys.h"
 #include "scenarios/MachineYardRun.h"
+#include "scenarios/RemindersRun.h"
 #include "scenarios/RemoteFirstLaunchOffline.h"
 #include "scenarios/RemoteSettingsRun.h"
 #include "scenarios/TruckTrailer.h"
@@ -41,6 +42,7 @@ const std::vector<std::pair<std::string_view, Factory>>& factories() {
          [] { return std::make_unique<RemoteFirstLaunchOffline>(); }},
         {"remote-settings", [] { return std::make_unique<RemoteSettingsRun>(); }},
         {"consent-eu", [] { return std::make_unique<ConsentEu>(); }},
+        {"reminders", [] { return std::make_unique<RemindersRun>(); }},
         {"backhoe-work",
          [] {
              MachineYardRun::LiftPlan lift;

@@ -1,6 +1,7 @@
 #include "scenes/menu/ServicesKit.h"
 
 #include "consent/GDPR.h"
+#include "consent/Notify.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -82,6 +83,7 @@ void buildServices(eng::Engine& engine) {
 
     eng::GameObject& managerObject = engine.createObject("MainRemoteManager");
     auto& manager = managerObject.addComponent<game::MainRemoteManager>();
+    managerObject.addComponent<game::Notify>();
     manager.fps = game::MainRemoteManager::Fps60;
     manager.jsonUrl = services.settings;
     manager.LocalPromojsonUrl = services.localPromo;
