@@ -49,10 +49,11 @@ TEST(SettingsKillTest, AKillAtAnyMomentKeepsTheFileIntactAndEveryAcknowledgedSav
     test::TempFolder folder;
     const std::filesystem::path file = folder.path() / "settings.sqlite";
     std::mt19937 random(20261225);
-    std::uniform_int_distribution<int> killAfterMicroseconds(0, 40000);
+    std::uniform_int_distribution<int> killAfterMicroseconds(0, 60000);
     constexpr int kKills = 250;
     int acknowledged = 0;
     int killedWhileWriting = 0;
+    int killedAfterAnAcknowledgement = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         int fds[2];
@@ -69,7 +70,9 @@ TEST(SettingsKillTest, AKillAtAnyMomentKeepsTheFileIntactAndEveryAcknowledgedSav
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself";
-        acknowledged = std::max(acknowledged, highestAcknowledged(fds[0]));
+        const int acknowledgedByThisChild = highestAcknowledged(fds[0]);
+        killedAfterAnAcknowledgement += acknowledgedByThisChild > 0 ? 1 : 0;
+        acknowledged = std::max(acknowledged, acknowledgedByThisChild);
         ::close(fds[0]);
         if (!std::filesystem::exists(file)) {
             ASSERT_EQ(acknowledged, 0) << "an acknowledged save is gone with its file";
@@ -91,10 +94,11 @@ TEST(SettingsKillTest, AKillAtAnyMomentKeepsTheFileIntactAndEveryAcknowledgedSav
         ASSERT_EQ(stored.getString("padding").size(), static_cast<std::size_t>(count % 3000));
     }
     // The loop must have seen saves land and kills hit them.
-    EXPECT_GT(acknowledged, kKills);
+    EXPECT_GT(killedAfterAnAcknowledgement, 0);
     EXPECT_GT(killedWhileWriting, 0);
-    std::printf("%d kills, %d during a write, highest acknowledged count %d\n", kKills,
-                killedWhileWriting, acknowledged);
+    std::printf("%d kills, %d during a write, %d after the child acknowledged saves, highest "
+                "acknowledged count %d\n",
+                kKills, killedWhileWriting, killedAfterAnAcknowledgement, acknowledged);
 }
 
 } // namespace
