@@ -40,7 +40,7 @@ ShapeMesh tyre() {
                    {{0.31f, 0.46f}, kRim},
                    {{0.2f, 0.4f}, kHub},
                    {{0.f, 0.4f}}},
-                  32, 0.03f);
+                  24, 0.03f);
     mesh.trim = kDarkSteel;
     for (int i = 0; i < 6; ++i) {
         const float angle = 2.f * kPi * i / 6.f;
@@ -170,8 +170,8 @@ ShapeMesh fence() {
     for (float y : {-0.42f, 0.45f}) {
         mesh.addBox({0.f, y, 0.f}, {1.f, 0.03f, 0.5f});
     }
-    for (int i = 1; i < 16; ++i) { // the mesh bars
-        mesh.addBox({-0.5f + i / 16.f, 0.f, 0.f}, {0.006f, 0.86f, 0.25f});
+    for (int i = 1; i < 12; ++i) { // the mesh bars
+        mesh.addBox({-0.5f + i / 12.f, 0.f, 0.f}, {0.008f, 0.86f, 0.25f});
     }
     return mesh;
 }
@@ -179,8 +179,8 @@ ShapeMesh fence() {
 ShapeMesh container() {
     ShapeMesh mesh;
     mesh.addBox(Vec3(0.f), {0.95f, 0.94f, 0.98f});
-    for (int i = 0; i < 24; ++i) { // the corrugation
-        const float z = -0.47f + 0.94f * i / 23.f;
+    for (int i = 0; i < 14; ++i) { // the corrugation
+        const float z = -0.47f + 0.94f * i / 13.f;
         for (float side : {-1.f, 1.f}) {
             mesh.addBox({side * 0.48f, 0.f, z}, {0.02f, 0.88f, 0.018f});
         }

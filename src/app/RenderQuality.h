@@ -5,8 +5,8 @@ namespace app {
 // What a graphics quality level draws: the sun's shadow map (texels a side, filter taps, and
 // the radius in metres around the view it covers; none at the lowest level), multisampling (samples
 // per pixel, 0 off, taken only where the driver offers it), distance haze (density per metre, 0
-// off) and the draw distance in metres. Level 0 is the cheapest; levels past the table take its
-// last row.
+// off), the draw distance in metres and the surface patterns. Level 0 is the cheapest; levels past
+// the table take its last row.
 struct RenderQuality {
     int shadowMapSize = 1024; // 0: no shadows
     int shadowTaps = 4; // 1 (bilinear) to 9: softer edges
@@ -14,6 +14,7 @@ struct RenderQuality {
     int samples = 0;
     float hazeDensity = 0.004f;
     float drawDistance = 400.f;
+    bool patterns = true; // the materials' surface patterns
 
     static RenderQuality forLevel(int level);
 };

@@ -75,18 +75,19 @@ SceneRenderer::Mesh SceneRenderer::upload(const ShapeMesh& shape) {
     return mesh;
 }
 
-SceneRenderer::LitProgram& SceneRenderer::litProgram(int taps, bool cheap, bool pointLights) {
+SceneRenderer::LitProgram& SceneRenderer::litProgram(int taps, bool cheap, bool pointLights,
+                                                     bool patterns) {
     const int tapIndex = taps <= 0 ? 0 : (taps == 1 ? 1 : (taps <= 4 ? 2 : 3));
-    LitProgram& program = litPrograms_[static_cast<std::size_t>(tapIndex * 4 + (cheap ? 2 : 0) +
-                                                                (pointLights ? 1 : 0))];
+    LitProgram& program = litPrograms_[static_cast<std::size_t>(
+        tapIndex * 8 + (patterns ? 4 : 0) + (cheap ? 2 : 0) + (pointLights ? 1 : 0))];
     if (program.id != 0) {
         return program;
     }
-    const std::string fragment = "#version 330 core\n#define SHADOW_TAPS " +
-                                 std::to_string(kTapCounts[static_cast<std::size_t>(tapIndex)]) +
-                                 "\n#define CHEAP " + (cheap ? "1" : "0") +
-                                 "\n#define POINT_LIGHTS " + (pointLights ? "1" : "0") + "\n" +
-                                 shaders::kLitFragment;
+    const std::string fragment =
+        "#version 330 core\n#define SHADOW_TAPS " +
+        std::to_string(kTapCounts[static_cast<std::size_t>(tapIndex)]) + "\n#define CHEAP " +
+        (cheap ? "1" : "0") + "\n#define POINT_LIGHTS " + (pointLights ? "1" : "0") +
+        "\n#define PATTERNS " + (patterns ? "1" : "0") + "\n" + shaders::kLitFragment;
     program.id = linkProgram(shaders::kLitVertex, fragment.c_str());
     const auto at = [&](const char* name) { return glGetUniformLocation(program.id, name); };
     program.uViewProjection = at("uViewProjection");
@@ -217,6 +218,7 @@ void SceneRenderer::ensureShadowMap(int size) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
     glDrawBuffer(GL_NONE);
     glReadBuffer(GL_NONE);
+    glClear(GL_DEPTH_BUFFER_BIT); // lit everywhere until the first shadow pass
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -293,13 +295,6 @@ void SceneRenderer::render(eng::Engine& engine, int width, int height) {
     drawList_.build(objects_, view);
     uploadInstances();
 
-    const eng::Mat4 lightViewProjection = shadowMatrix(view.shadowCentre, view.shadowRadius);
-    if (shadowSize_ > 0) {
-        shadowPass(lightViewProjection);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, multisampled ? msFramebuffer_ : 0);
-    glViewport(0, 0, width, height);
-
     // The sky keeps the camera's background hue, at daylight brightness.
     const eng::Vec3 tint = linear(background);
     const eng::Vec3 zenith = tint * (kZenithBrightness / std::max({tint.r, tint.g, tint.b, 1e-3f}));
@@ -315,9 +310,9 @@ void SceneRenderer::render(eng::Engine& engine, int width, int height) {
     std::array<const LitProgram*, 4> variants{};
     for (int i = 0; i < 4; ++i) {
         variants[static_cast<std::size_t>(i)] =
-            &litProgram(quality_.shadowTaps, (i & 2) != 0, (i & 1) != 0);
+            &litProgram(quality_.shadowTaps, (i & 2) != 0, (i & 1) != 0, quality_.patterns);
         setLitUniforms(*variants[static_cast<std::size_t>(i)], viewProjection,
-                       bias * lightViewProjection, eye, hazeColor);
+                       bias * shadowMapMatrix_, eye, hazeColor);
     }
     const auto variant = [&](const DrawBatch& batch) {
         return variants[static_cast<std::size_t>((batch.large ? 2 : 0) + (batch.pointLit ? 1 : 0))]
@@ -364,6 +359,15 @@ void SceneRenderer::render(eng::Engine& engine, int width, int height) {
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    // The shadow map for the next frame: drawn after the view, the software rasteriser works on
+    // it while this frame is shown instead of holding up the view. Shadows trail moving parts
+    // by one frame.
+    if (shadowSize_ > 0) {
+        shadowMapMatrix_ = shadowMatrix(view.shadowCentre, view.shadowRadius);
+        shadowPass(shadowMapMatrix_);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
     }
     checkGlErrors("scene render");
 }

@@ -54,8 +54,8 @@ class SceneRenderer {
         eng::Vec3 position;
         eng::Vec4 color;
     };
-    // One variant of the lit program (shadow filter taps, cheap path, point lights) and its
-    // uniform locations.
+    // One variant of the lit program (shadow filter taps, cheap path, point lights, patterns)
+    // and its uniform locations.
     struct LitProgram {
         unsigned int id = 0;
         int uViewProjection = -1, uShadowMatrix = -1, uNormalOffset = -1, uPatterns = -1,
@@ -65,7 +65,7 @@ class SceneRenderer {
     };
     static constexpr int kShapeCount = static_cast<int>(eng::Renderer::Shape::RoadMarking) + 1;
 
-    LitProgram& litProgram(int taps, bool cheap, bool pointLights);
+    LitProgram& litProgram(int taps, bool cheap, bool pointLights, bool patterns);
 
     void applyQuality(int level, int width, int height);
     void ensureShadowMap(int size);
@@ -82,7 +82,8 @@ class SceneRenderer {
     void drawLines(const eng::Mat4& viewProjection);
     static Mesh upload(const struct ShapeMesh& shape);
 
-    std::array<LitProgram, 16> litPrograms_{}; // by taps (0, 1, 4, 9), cheap path, point lights
+    // By taps (0, 1, 4, 9), cheap path, point lights and patterns.
+    std::array<LitProgram, 32> litPrograms_{};
     unsigned int shadowProgram_ = 0;
     unsigned int skyProgram_ = 0;
     unsigned int flatProgram_ = 0;
@@ -93,6 +94,7 @@ class SceneRenderer {
     unsigned int shadowTexture_ = 0;
     unsigned int shadowFramebuffer_ = 0;
     int shadowSize_ = 0;
+    eng::Mat4 shadowMapMatrix_{1.f}; // the sun's view and projection the shadow map holds
     unsigned int msFramebuffer_ = 0;
     unsigned int msColor_ = 0;
     unsigned int msDepth_ = 0;

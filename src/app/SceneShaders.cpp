@@ -28,8 +28,9 @@ flat out ivec4 vLights;
 flat out int vLightCount;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
-    mat3 linear = mat3(iModel);
-    vNormal = normalize(transpose(inverse(linear)) * aNormal);
+    // The model is a rotation times the part's scale (the column lengths, iSurface), so the
+    // inverse transpose is the model with each column divided by its squared length.
+    vNormal = normalize(mat3(iModel) * (aNormal / (iSurface.xyz * iSurface.xyz)));
     vWorld = world.xyz;
     vColor = mix(aTrim.rgb * aTrim.rgb, iColor.rgb, aTrim.a);
     vPattern = aPosition * iSurface.xyz;
@@ -73,7 +74,7 @@ uniform float uHazeDensity;
 out vec4 fragColor;
 const float kTile[7] = float[7](1.0, 4.0, 6.0, 5.0, 2.0, 1.2, 3.0); // metres per pattern
 // Straight-line code: a software rasteriser runs both sides of a branch and pays for a loop it
-// never enters, so the variants (SHADOW_TAPS, CHEAP, POINT_LIGHTS) are compiled apart and the
+// never enters, so the variants (SHADOW_TAPS, CHEAP, POINT_LIGHTS, PATTERNS) are compiled apart and the
 // map's border reads as lit.
 float sunShadow() {
     vec3 p = vShadow.xyz;
@@ -101,11 +102,15 @@ float sunShadow() {
 void main() {
     vec3 n = normalize(vNormal);
     n = gl_FrontFacing ? n : -n;
+#if PATTERNS
     vec3 a = abs(vLocalNormal);
     vec2 uv = a.y > max(a.x, a.z) ? vPattern.xz : (a.x > a.z ? vPattern.zy : vPattern.xy);
     int layer = int(vParams.y + 0.5);
     vec3 pattern = 2.0 * texture(uPatterns, vec3(uv / kTile[layer], layer)).rgb;
     vec3 base = vColor * mix(vec3(1.0), pattern, vParams.w);
+#else
+    vec3 base = vColor;
+#endif
     float shadow = sunShadow();
     float facing = max(dot(n, -uSunDirection), 0.0);
     vec3 light = mix(uGroundAmbient, uSkyAmbient, 0.5 + 0.5 * n.y) + uSunColor * facing * shadow;

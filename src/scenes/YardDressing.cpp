@@ -26,10 +26,11 @@ std::shared_ptr<eng::Material> look(eng::Vec4 color, Surface surface, float shin
     return made;
 }
 
-// A part that only shows: no collider, and it neither casts nor takes part in physics.
+// A part that only shows: no collider, and no shadow of its own (the sun's shadow map is
+// kept for the machines and their loads).
 eng::GameObject& scenery(eng::Engine& engine, const char* name, Vec3 at, Shape shape, Vec3 size,
                          std::shared_ptr<eng::Material> surface, float headingDegrees = 0.f,
-                         bool castShadows = true) {
+                         bool castShadows = false) {
     eng::GameObject& made = part(engine, name, nullptr, at, shape, size, std::move(surface));
     made.node().setRotation(eng::angleAxis(headingDegrees, Vec3(0.f, 1.f, 0.f)));
     made.getComponent<eng::Renderer>()->castShadows = castShadows;

@@ -203,6 +203,8 @@ TEST_F(WindowSmokeTest, HookCastsANoonShadowWhoseMapFollowsTheQualityLevel) {
     };
     const auto drawAt = [&](int level) {
         engine.quality().setLevel(level);
+        EXPECT_TRUE(session.frame(1.f / 60.f)); // draws the shadow map the next frame uses
+        session.present();
         EXPECT_TRUE(session.frame(1.f / 60.f));
         const std::vector<std::uint8_t> rgba = readFramebuffer(width, height);
         session.present();
