@@ -4,6 +4,7 @@
 #include "platform/core/EngineServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LifeShare.h"
+#include "platform/core/MainThreadDispatcher.h"
 #include "platform/core/PhysicsStepper.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/QualitySettings.h"
@@ -38,7 +39,8 @@ class InputSource;
 //   5. physics steps, as many fixed steps as the scaled time owes (none at time scale 0):
 //      physics-step handlers, then the physics (components, world step, trigger events);
 //   6. frame handlers;
-//   7. web requests move on; resumed waiting routines, then due delayed calls;
+//   7. web requests move on; actions queued for the main thread; resumed waiting routines,
+//      then due delayed calls;
 //   8. after-frame handlers;
 //   9. render;
 //  10. deferred destruction.
@@ -70,6 +72,8 @@ class Engine {
     const EngineServices& services() const { return services_; }
     // The registry behind every Ref into this engine's objects and components.
     LifeRegistry& lives() const { return *lives_; }
+    // Actions other threads (the ads SDK) hand to the main thread; thread-safe to post to.
+    MainThreadDispatcher& dispatcher() { return dispatcher_; }
 
     void setInputSource(InputSource* source) { inputSource_ = source; }
     // The physics simulation stepped inside each physics step; owned by the engine and
@@ -148,6 +152,7 @@ class Engine {
     Screen screen_;
     RandomSource random_;
     WebClient web_; // before the routines, whose requests it must outlive
+    MainThreadDispatcher dispatcher_;
     RoutineScheduler routines_{time_, *lives_};
     std::unique_ptr<PhysicsStepper> physics_;
     InputSource* inputSource_ = nullptr;

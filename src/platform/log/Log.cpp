@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace eng {
 
 namespace {
 LogCapture* activeCapture = nullptr;
-}
+std::mutex logMutex; // lines may come from the ads thread
+} // namespace
 
 void logLine(std::string_view line) {
+    const std::lock_guard lock(logMutex);
     if (activeCapture != nullptr) {
         activeCapture->lines_.emplace_back(line);
         return;
@@ -19,11 +22,14 @@ void logLine(std::string_view line) {
     std::fflush(stdout);
 }
 
-LogCapture::LogCapture() : previous_(activeCapture) {
+LogCapture::LogCapture() {
+    const std::lock_guard lock(logMutex);
+    previous_ = activeCapture;
     activeCapture = this;
 }
 
 LogCapture::~LogCapture() {
+    const std::lock_guard lock(logMutex);
     activeCapture = previous_;
 }
 

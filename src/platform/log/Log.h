@@ -8,7 +8,7 @@ namespace eng {
 
 // The diagnostics log: single lines without levels. By default they go to standard output;
 // a LogCapture redirects them for as long as it lives (tests read the exact texts through it).
-// Main thread only.
+// Any thread may log; captures are made, read and ended on the main thread.
 void logLine(std::string_view line);
 
 // Collects every line logged while it lives, instead of printing it. Captures nest: the newest
