@@ -1,6 +1,7 @@
 #include "scenes/SceneList.h"
 
 #include "platform/core/SceneManager.h"
+#include "scenes/AdTrigger.h"
 #include "scenes/backhoe/BackhoeScene.h"
 #include "scenes/cranelevels/CraneLevelScenes.h"
 #include "scenes/forklift/ForkliftScene.h"
@@ -12,15 +13,17 @@
 namespace scenes {
 
 void registerScenes(eng::SceneManager& scenes) {
-    scenes.add("Giris", buildMenuScene);
-    scenes.add("Forklift", buildForkliftScene);
-    scenes.add("Level Selects", buildLevelSelectScene);
+    // Every scene carries the ad trigger; the menu names itself so the start-of-game rule runs
+    // there.
+    scenes.add("Giris", withAdTrigger(buildMenuScene, "Giris"));
+    scenes.add("Forklift", withAdTrigger(buildForkliftScene));
+    scenes.add("Level Selects", withAdTrigger(buildLevelSelectScene));
     // The truck-crane level (buildTruckCraneLevel with its own layout) with its result screen.
-    scenes.add(kTruckCraneScene, buildCraneLevel1);
-    scenes.add("TruckCrane2", buildCraneLevel2);
-    scenes.add("serbest", buildFreeCraneMode);
-    scenes.add(backhoe::kSceneName, buildBackhoeScene);
-    scenes.add(wheelloader::kSceneName, buildWheelLoaderScene);
+    scenes.add(kTruckCraneScene, withAdTrigger(buildCraneLevel1));
+    scenes.add("TruckCrane2", withAdTrigger(buildCraneLevel2));
+    scenes.add("serbest", withAdTrigger(buildFreeCraneMode));
+    scenes.add(backhoe::kSceneName, withAdTrigger(buildBackhoeScene));
+    scenes.add(wheelloader::kSceneName, withAdTrigger(buildWheelLoaderScene));
 }
 
 } // namespace scenes

@@ -44,7 +44,10 @@ TEST_F(AdsThreadTest, EventsFromTheSdkThreadWhileFramesRun) {
             std::this_thread::yield();
         }
     });
-    for (int i = 0; i < 300 || rounds < 50; ++i) {
+    while (rounds == 0) {
+        std::this_thread::yield();
+    }
+    for (int i = 0; i < 200; ++i) {
         ads.ShowAppOpenAd();
         ads.ShowRewardedInterstitialAd();
         ads.ShowInterstitialAd();

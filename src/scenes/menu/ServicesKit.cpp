@@ -1,5 +1,6 @@
 #include "scenes/menu/ServicesKit.h"
 
+#include "ads/GoogleMobileAdsScript.h"
 #include "consent/GDPR.h"
 #include "consent/Notify.h"
 #include "platform/core/Engine.h"
@@ -88,9 +89,9 @@ void buildServices(eng::Engine& engine) {
     manager.jsonUrl = services.settings;
     manager.LocalPromojsonUrl = services.localPromo;
     manager.RandomPromojsonUrl = services.randomPromo;
-    // Until the ad controller exists, its template makes an object that survives like it will.
-    manager.GoogleAdsPrefab = {"GoogleMobileAds",
-                               [](eng::GameObject& root) { root.engine().keepAcrossLoads(root); }};
+    manager.GoogleAdsPrefab = {"GoogleMobileAds", [](eng::GameObject& root) {
+                                   root.addComponent<game::GoogleMobileAdsScript>();
+                               }};
     manager.SplashLandScape = &splashCard(engine, "SplashLandScape", &managerObject.node(),
                                           Vec2(canvas::kWidth, canvas::kHeight));
     manager.SplashPortatit = &splashCard(engine, "SplashPortatit", &managerObject.node(),
