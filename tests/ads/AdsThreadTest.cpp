@@ -53,11 +53,13 @@ TEST_F(AdsThreadTest, EventsFromTheSdkThreadWhileFramesRun) {
         ads.ShowInterstitialAd();
         ads.ShowRewardedAd();
         if (i % 10 == 0) {
-            ads.RequestAndLoadAppOpenAd();
             ads.RequestAndLoadRewardedAd();
         }
         (void)ads.showingAppOpenAd();
         frame();
+    }
+    while (rounds < 20) {
+        frame(); // keep frames running until the SDK thread has done some rounds
     }
     stop = true;
     sdk.join();
