@@ -58,8 +58,9 @@ TEST_F(AdsThreadTest, EventsFromTheSdkThreadWhileFramesRun) {
         (void)ads.showingAppOpenAd();
         frame();
     }
-    while (rounds < 20) {
-        frame(); // keep frames running until the SDK thread has done some rounds
+    const int roundsAfterShowing = rounds + 20;
+    while (rounds < roundsAfterShowing) {
+        frame(); // frames go on until the ads thread has answered the shows
     }
     stop = true;
     sdk.join();
