@@ -19,6 +19,12 @@ class ControllerLifeline {
             call(*controller_);
         }
     }
+    // For actions the main thread runs: the controller, or null once it is gone. Destruction
+    // also happens on the main thread, so the pointer holds for the rest of the action.
+    GoogleMobileAdsScript* mainThreadTarget() {
+        const std::lock_guard lock(mutex_);
+        return controller_;
+    }
     void end() {
         const std::lock_guard lock(mutex_);
         controller_ = nullptr;

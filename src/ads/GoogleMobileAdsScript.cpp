@@ -34,7 +34,6 @@ void GoogleMobileAdsScript::onCreate() {
 
 void GoogleMobileAdsScript::onFirstRun() {
     _googleMobileAdsScript = this;
-    self_ = this;
     dispatcher_ = &engine().dispatcher();
     CheckSettingsPrefs();
     npaValue = settings().getInt("npa", 0);
@@ -68,8 +67,8 @@ void GoogleMobileAdsScript::HandleInitCompleteAction(const eng::ads::Initializat
 }
 
 void GoogleMobileAdsScript::queueOnMainThread(void (GoogleMobileAdsScript::*action)()) {
-    dispatcher_->post([self = self_, action] {
-        if (GoogleMobileAdsScript* controller = self.get()) {
+    dispatcher_->post([lifeline = lifeline_, action] {
+        if (GoogleMobileAdsScript* controller = lifeline->mainThreadTarget()) {
             (controller->*action)();
         }
     });

@@ -134,7 +134,6 @@ class GoogleMobileAdsScript : public eng::Component {
     int _bannerPosition = 0;
     int npaValue = -1;
 
-    eng::Ref<GoogleMobileAdsScript> self_; // copied by handlers, dereferenced on the main thread
     eng::MainThreadDispatcher* dispatcher_ = nullptr;
     std::shared_ptr<ControllerLifeline> lifeline_;
 };

@@ -65,11 +65,11 @@ void GoogleMobileAdsScript::ShowAppOpenAd() {
         controller.dispatcher_->post([line = std::move(line)] { eng::logLine(line); });
     };
     auto discardLater = [](GoogleMobileAdsScript& controller, const char* line) {
-        controller.dispatcher_->post([self = controller.self_, line] {
+        controller.dispatcher_->post([lifeline = controller.lifeline_, line] {
             if (line != nullptr) {
                 eng::logLine(line);
             }
-            if (GoogleMobileAdsScript* owner = self.get()) {
+            if (GoogleMobileAdsScript* owner = lifeline->mainThreadTarget()) {
                 if (const std::shared_ptr<Ad> current = owner->appOpenAd.take()) {
                     current->destroy();
                 }
