@@ -248,7 +248,7 @@ void PauseOverlay::drawControls(eng::Engine& engine, const game::KeyController* 
         page_ = Page::Menu;
     }
     ImGui::SameLine();
-    ImGui::TextColored(kDim, "\"1 + =\": hold 1, then press or hold =");
+    ImGui::TextColored(kDim, "\"1 + =\": hold 1 and = together");
     ImGui::BeginChild("controls");
     if (ImGui::BeginTable("controls", 2, ImGuiTableFlags_RowBg)) {
         for (const FixedControl& control : kCommonControls) {

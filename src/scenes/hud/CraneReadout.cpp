@@ -101,12 +101,13 @@ void CraneReadout::onFrame() {
         std::snprintf(rope_text, sizeof rope_text, "hook stowed");
     }
     static constexpr const char* kOutriggers[] = {"up", "partly set", "set"};
-    std::snprintf(buffer_.data(), buffer_.size(),
-                  "Slew  %d\u00b0\nBoom angle  %d\u00b0\nBoom length  %.1f m\nRope out  %s\n"
-                  "Hook height  %.1f m\nLoad  %s\nOutriggers  %s\nCrane mode  %s",
-                  now[0], now[1], static_cast<double>(now[2]) / 10.0, rope_text,
-                  static_cast<double>(now[4]) / 10.0, load != nullptr ? load->name.c_str() : "none",
-                  kOutriggers[outriggers], now[7] != 0 ? "on" : "off");
+    std::snprintf(
+        buffer_.data(), buffer_.size(),
+        "Slew  %d\u00b0     Boom angle  %d\u00b0     Boom length  %.1f m     Rope out  %s\n"
+        "Hook height  %.1f m     Load  %s     Outriggers  %s     Crane mode  %s",
+        now[0], now[1], static_cast<double>(now[2]) / 10.0, rope_text,
+        static_cast<double>(now[4]) / 10.0, load != nullptr ? load->name.c_str() : "none",
+        kOutriggers[outriggers], now[7] != 0 ? "on" : "off");
     out->text.assign(buffer_.data());
 }
 

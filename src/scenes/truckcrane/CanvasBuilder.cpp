@@ -89,8 +89,8 @@ void buildCranePanel(LevelParts& parts) {
 void buildSpeedGauge(LevelParts& parts) {
     eng::Engine& engine = parts.engine;
     eng::GameObject& root = widgets::group(engine, "SpeedGauge");
-    const Vec2 centre{1170.f, 500.f};
-    constexpr float kRadius = 92.f;
+    const Vec2 centre{1170.f, 482.f};
+    constexpr float kRadius = 80.f;
     widgets::image(engine, "GaugeFace", root, centre, Vec2(2.f * kRadius),
                    {0.08f, 0.09f, 0.11f, 0.85f}, "dial");
     constexpr float kTopKmh = 29.f * 3.6f; // the drivers feed 0 to 29 m/s
@@ -109,9 +109,9 @@ void buildSpeedGauge(LevelParts& parts) {
         tick.node().setEulerAngles(eng::Vec3(0.f, 0.f, degrees));
         tick.raycastTarget = false;
     }
-    widgets::text(engine, "GaugeUnit", root, centre + Vec2(0.f, -38.f), {80.f, 22.f}, "km/h", 16);
+    widgets::text(engine, "GaugeUnit", root, centre + Vec2(0.f, -34.f), {80.f, 22.f}, "km/h", 16);
     eng::Image& needle =
-        widgets::image(engine, "SpeedNeedle", root, centre, {5.f, 70.f}, {1.f, 0.3f, 0.1f, 1.f});
+        widgets::image(engine, "SpeedNeedle", root, centre, {5.f, 62.f}, {1.f, 0.3f, 0.1f, 1.f});
     needle.object().getComponent<eng::RectNode>()->pivot = Vec2(0.5f, 0.05f);
     needle.node().setEulerAngles(eng::Vec3(0.f, 0.f, game::UISpeedTractor::minSpeed));
     needle.object().addComponent<game::UISpeedTractor>();

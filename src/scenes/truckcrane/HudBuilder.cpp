@@ -63,14 +63,15 @@ void buildObjective(LevelParts& parts, eng::GameObject& hud) {
     objective.deliveredClip = chime;
 }
 
-// The crane's readings, in the top-left corner under the engine buttons while crane mode is on.
+// The crane's readings, two lines along the bottom edge while crane mode is on (the boom and
+// the hook swing through the upper part of the view).
 void buildReadout(LevelParts& parts, eng::GameObject& hud) {
     eng::Engine& engine = parts.engine;
     eng::GameObject& panel = engine.createObject("CraneReadout", &hud.node());
-    widgets::image(engine, "CraneReadoutBack", panel, {115.f, 440.f}, {210.f, 196.f}, kStrip)
+    widgets::image(engine, "CraneReadoutBack", panel, {430.f, 30.f}, {840.f, 52.f}, kStrip)
         .raycastTarget = false;
     eng::Text& text =
-        widgets::text(engine, "CraneReadoutText", panel, {115.f, 440.f}, {196.f, 190.f}, "", 16);
+        widgets::text(engine, "CraneReadoutText", panel, {430.f, 30.f}, {830.f, 48.f}, "", 16);
     auto& readout = panel.addComponent<CraneReadout>();
     readout.crane = parts.crane;
     readout.boomPivot = parts.crane->arrow0;
@@ -88,15 +89,15 @@ void buildReadout(LevelParts& parts, eng::GameObject& hud) {
 void buildCornerButtons(LevelParts& parts, eng::GameObject& hud) {
     eng::Engine& engine = parts.engine;
     KeyButton& camera =
-        widgets::keyButton(engine, "CameraButton", hud, {1190.f, 640.f}, {160.f, 40.f}, "Camera");
+        widgets::keyButton(engine, "CameraButton", hud, {1170.f, 640.f}, {200.f, 40.f}, "Camera");
     camera.keys = parts.keys;
     camera.bindings = {&game::KeyController::cameraCraneA_B, nullptr};
     bindKeys(*camera.button, *parts.keys, std::array{&game::KeyController::cameraCraneA_B});
     auto& reset = hud.addComponent<VehicleReset>();
     reset.machines = {{parts.truckBody, parts.truckController},
                       {parts.craneBody, parts.craneDrive}};
-    KeyButton& resetButton = widgets::keyButton(engine, "ResetVehicleButton", hud, {1190.f, 590.f},
-                                                {160.f, 40.f}, "Reset vehicle");
+    KeyButton& resetButton = widgets::keyButton(engine, "ResetVehicleButton", hud, {1170.f, 590.f},
+                                                {200.f, 40.f}, "Reset vehicle");
     resetButton.shortcut = eng::KeyCode::Backspace;
     resetButton.button->onClick.bind([ref = eng::Ref<VehicleReset>(&reset)] {
         if (VehicleReset* live = ref.get()) {
@@ -105,7 +106,7 @@ void buildCornerButtons(LevelParts& parts, eng::GameObject& hud) {
     });
     parts.hud.resetButton = &resetButton.object();
     KeyButton& pause =
-        widgets::keyButton(engine, kPauseButton, hud, {1190.f, 690.f}, {160.f, 40.f}, "Pause");
+        widgets::keyButton(engine, kPauseButton, hud, {1170.f, 690.f}, {200.f, 40.f}, "Pause");
     pause.shown = eng::KeyCode::Escape; // the window's own key for its pause menu
     pause.button->onClick.bind([&engine] { engine.application().requestPauseMenu(); });
 }
