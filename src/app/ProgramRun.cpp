@@ -2,6 +2,8 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/WindowedRunner.h"
+#include "platform/core/SceneManager.h"
+#include "scenes/SceneList.h"
 
 #include <ostream>
 #include <string>
@@ -12,10 +14,38 @@ namespace {
 
 constexpr const char* kDefaultHeadlessScenario = "crane-delivery";
 
+// A --scene that is not in the build list: says so with the names, before any window opens.
+bool knownScene(const ProgramOptions& options, std::ostream& out) {
+    if (options.scene.empty()) {
+        return true;
+    }
+    eng::SceneManager list;
+    scenes::registerScenes(list);
+    if (list.indexOf(options.scene) >= 0) {
+        return true;
+    }
+    out << "cranesim: no scene named '" << options.scene << "'; the scenes are";
+    for (int i = 0; i < list.count(); ++i) {
+        out << (i == 0 ? " " : ", ") << '\'' << list.nameAt(i) << '\'';
+    }
+    out << '\n';
+    return false;
+}
+
 } // namespace
 
 int runProgram(ProgramOptions options, const ScenarioCatalog& scenarios, std::ostream& out) {
-    if (options.headless || options.listScenes || options.listScenarios) {
+    if (!knownScene(options, out)) {
+        return 2;
+    }
+    const bool listing = options.listScenes || options.listScenarios;
+    if (options.headless && !listing && options.scene.empty() && options.scenario.empty() &&
+        scenarios.make(kDefaultHeadlessScenario) != nullptr) {
+        out << "cranesim: --headless without --scene or --scenario plays the "
+            << kDefaultHeadlessScenario << " scenario\n";
+        options.scenario = kDefaultHeadlessScenario;
+    }
+    if (options.headless || listing) {
         return runHeadless(options, scenarios, out);
     }
     std::string noWindow;

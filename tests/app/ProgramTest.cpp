@@ -103,6 +103,31 @@ TEST(ProgramRunTest, WithoutADisplayItSaysSoOnceAndRunsHeadless) {
     std::filesystem::remove_all(options.dataDir);
 }
 
+TEST(ProgramRunTest, AnUnknownSceneListsTheScenesAndExitsTwoAndHeadlessAlonePlaysTheDefault) {
+    ProgramOptions options;
+    options.scene = "NoSuchScene";
+    options.dataDir = std::filesystem::temp_directory_path() / "cranesim-run-scene-test";
+    std::ostringstream out;
+    EXPECT_EQ(runProgram(options, scenarioCatalog(), out), 2);
+    EXPECT_EQ(out.str().find("cranesim: no scene named 'NoSuchScene'; the scenes are 'Giris', "
+                             "'Forklift'"),
+              0u)
+        << out.str();
+    EXPECT_FALSE(std::filesystem::exists(options.dataDir)) << "nothing ran";
+
+    ProgramOptions headless;
+    headless.headless = true;
+    headless.maxSeconds = 1.f;
+    headless.dataDir = options.dataDir;
+    std::ostringstream played;
+    EXPECT_EQ(runProgram(headless, scenarioCatalog(), played), 1) << "stopped by --max-seconds";
+    EXPECT_EQ(played.str().find("cranesim: --headless without --scene or --scenario plays the "
+                                "crane-delivery scenario\n"),
+              0u)
+        << played.str();
+    std::filesystem::remove_all(options.dataDir);
+}
+
 TEST(GameSetupTest, StoredSettingsSurviveARestart) {
     const auto folder = std::filesystem::temp_directory_path() / "cranesim-setup-test";
     std::filesystem::remove_all(folder);
