@@ -199,6 +199,20 @@ std::string CraneLevelRun::summary(const eng::Engine& /*engine*/) const {
     if (phase_ == Phase::Failed) {
         return failure_;
     }
+    if (phase_ != Phase::Done) {
+        // Stopped on the way (a frame or time limit): only what was seen so far.
+        static constexpr const char* kPhaseWords[] = {"opening the level select",
+                                                      "checking the fresh profile",
+                                                      "starting the level",
+                                                      "playing the level",
+                                                      "waiting for the result screen",
+                                                      "collecting the stars",
+                                                      "reading the level select",
+                                                      "restarting"};
+        const auto index = static_cast<std::size_t>(phase_);
+        return std::string("crane level 1 not finished; was ") +
+               (index < std::size(kPhaseWords) ? kPhaseWords[index] : "on its way");
+    }
     char line[200];
     std::snprintf(line, sizeof line,
                   "crane level 1 completed in %.1f s of play; level select shows it completed "

@@ -128,6 +128,21 @@ TEST(ProgramRunTest, AnUnknownSceneListsTheScenesAndExitsTwoAndHeadlessAlonePlay
     std::filesystem::remove_all(options.dataDir);
 }
 
+TEST(HeadlessRunnerTest, AStoppedLevelRunSaysWhereItWasWithoutMadeUpFigures) {
+    ProgramOptions options;
+    options.headless = true;
+    options.scenario = "crane-level";
+    options.maxSeconds = 5.f;
+    options.dataDir = std::filesystem::temp_directory_path() / "cranesim-stopped-run";
+    std::ostringstream out;
+    EXPECT_EQ(runHeadless(options, scenarioCatalog(), out), 1);
+    EXPECT_NE(out.str().find("crane level 1 not finished; was playing the level\n"),
+              std::string::npos)
+        << out.str();
+    EXPECT_EQ(out.str().find("-1"), std::string::npos);
+    std::filesystem::remove_all(options.dataDir);
+}
+
 TEST(GameSetupTest, StoredSettingsSurviveARestart) {
     const auto folder = std::filesystem::temp_directory_path() / "cranesim-setup-test";
     std::filesystem::remove_all(folder);
