@@ -1,8 +1,16 @@
 #include "platform/store/SettingsWriter.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <utility>
 
 namespace eng {
+
+namespace {
+// The writer thread's nice value (0 is the default, 19 the lowest priority).
+constexpr int kWriterNice = 10;
+} // namespace
 
 SettingsWriter::SettingsWriter(std::filesystem::path file) : file_(std::move(file)) {
     thread_ = std::thread(&SettingsWriter::run, this);
@@ -39,6 +47,8 @@ std::optional<SaveResult> SettingsWriter::takeResult() {
 }
 
 void SettingsWriter::run() {
+    // Below the main thread, so that waking up to write never takes a core from a frame.
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kWriterNice);
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return hasWaiting_ || stopping_; });
