@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace app {
@@ -98,7 +99,8 @@ TEST(KeyRemapTest, LoadsFromTheDataFolderAndAMissingFileIsSilent) {
 }
 
 TEST(KeyRemapTest, OnlyASmallRegularFileIsReadAndNothingBlocks) {
-    const auto folder = std::filesystem::temp_directory_path() / "cranesim-remap-hostile";
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("cranesim-remap-hostile-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const auto fifo = folder / "fifo.txt";

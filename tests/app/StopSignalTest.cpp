@@ -15,6 +15,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -132,7 +133,8 @@ struct StopCase {
 // exit code 0, says why once, and stored what the level changed.
 void expectCleanStops(const std::vector<StopCase>& cases, bool headless) {
     const auto root = std::filesystem::temp_directory_path() /
-                      (headless ? "cranesim-stop-headless" : "cranesim-stop-window");
+                      ((headless ? "cranesim-stop-headless-" : "cranesim-stop-window-") +
+                       std::to_string(getpid())); // other builds run this test at the same time
     std::vector<std::unique_ptr<GameProcess>> games;
     for (const StopCase& c : cases) {
         games.push_back(std::make_unique<GameProcess>(root / c.name, headless));
