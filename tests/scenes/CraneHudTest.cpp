@@ -6,6 +6,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Light.h"
 #include "platform/ui/Material.h"
 #include "platform/ui/Text.h"
@@ -128,6 +129,24 @@ TEST(CraneHudTest, PadLabelsShowChordsAndAPadButtonWorksItsMotion) {
                 text.find("Slew  29\u00b0") != std::string::npos ||
                 text.find("Slew  -29\u00b0") != std::string::npos)
         << text;
+}
+
+TEST(CraneHudTest, HookViewLooksDownFromUnderTheBoomHeadInCraneModeOnly) {
+    TruckCraneFixture level;
+    level.run(2);
+    EXPECT_FALSE(shown(level, "HookViewButton"));
+    enterCraneMode(level);
+    level.tap(KeyCode::Tab);
+    level.run(2);
+    const eng::Camera* view = eng::Camera::current(level.engine);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->object().name(), "HookCamera");
+    EXPECT_LT(view->node().forward().y, -0.99f) << "straight down";
+    const eng::Vec3 head = level.named("BoomHead").node().position();
+    EXPECT_LT(glm::distance(view->node().position(), head), 1.f);
+    level.tap(KeyCode::M); // crane mode off: back to the outside view
+    level.run(2);
+    EXPECT_NE(eng::Camera::current(level.engine)->object().name(), "HookCamera");
 }
 
 TEST(CraneHudTest, HydraulicsSoundWhileAMotionRunsAndStopWhenItEnds) {

@@ -8,12 +8,14 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/AudioClip.h"
 #include "platform/ui/AudioSource.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/hud/CraneHudMode.h"
 #include "scenes/hud/CraneMotionSound.h"
 #include "scenes/hud/CraneReadout.h"
 #include "scenes/hud/DeliveryObjective.h"
+#include "scenes/hud/HookViewCamera.h"
 #include "scenes/hud/KeyButton.h"
 #include "scenes/hud/VehicleReset.h"
 #include "scenes/truckcrane/ButtonBindings.h"
@@ -111,6 +113,28 @@ void buildCornerButtons(LevelParts& parts, eng::GameObject& hud) {
     pause.button->onClick.bind([&engine] { engine.application().requestPauseMenu(); });
 }
 
+// The view from above the hook, switched on and off from its button (Tab) in crane mode.
+void buildHookView(LevelParts& parts, eng::GameObject& hud) {
+    eng::Engine& engine = parts.engine;
+    eng::GameObject& holder = engine.createObject("HookCamera");
+    auto& camera = holder.addComponent<eng::Camera>();
+    camera.fieldOfView = 60.f;
+    camera.nearClip = 0.1f;
+    camera.depth = 2;
+    camera.setEnabled(false);
+    holder.addComponent<HookViewCamera>().boomHead = &parts.boomHead->node();
+    KeyButton& button = widgets::keyButton(engine, "HookViewButton", hud, {960.f, 640.f},
+                                           {200.f, 40.f}, "Hook view");
+    button.shortcut = eng::KeyCode::Tab;
+    button.button->onClick.bind([view = eng::Ref<eng::Camera>(&camera)] {
+        if (eng::Camera* live = view.get()) {
+            live->setEnabled(!live->enabled());
+        }
+    });
+    parts.hud.hookView = &holder;
+    parts.hud.hookViewButton = &button.object();
+}
+
 // The crane's hydraulics, heard while a motion runs.
 void buildCraneSound(LevelParts& parts, eng::GameObject& hud) {
     eng::GameObject& holder = parts.engine.createObject("CraneHydraulics", &hud.node());
@@ -138,6 +162,8 @@ void buildModeSwitch(LevelParts& parts, eng::GameObject& hud) {
         {h.speedGauge, 0, Mode::NoEngine | Mode::CraneMode},
         {h.secondTrailerButton, Mode::TruckRuns, 0},
         {h.resetButton, 0, Mode::NoEngine | Mode::CraneMode},
+        {h.hookView, Mode::CraneMode, 0},
+        {h.hookViewButton, Mode::CraneMode, 0},
         {h.craneModeButton, Mode::CraneVehicleRuns | Mode::HookStowed, 0},
         {h.cranePad, Mode::CraneMode, 0},
         {h.readout, Mode::CraneMode, 0},
@@ -154,6 +180,7 @@ void buildHud(LevelParts& parts) {
     buildReadout(parts, hud);
     buildCornerButtons(parts, hud);
     buildCraneSound(parts, hud);
+    buildHookView(parts, hud);
     buildModeSwitch(parts, hud);
 }
 

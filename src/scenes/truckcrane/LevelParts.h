@@ -113,6 +113,8 @@ struct LevelParts {
         eng::GameObject* speedGauge = nullptr;
         eng::GameObject* readout = nullptr;
         eng::GameObject* resetButton = nullptr;
+        eng::GameObject* hookView = nullptr;
+        eng::GameObject* hookViewButton = nullptr;
         eng::Text* readoutText = nullptr;
         eng::Text* hint = nullptr;
     } hud;
