@@ -1,6 +1,8 @@
 #include "app/GameSetup.h"
 
 #include "app/ServiceConfig.h"
+#include "platform/ads/HouseAdsBackend.h"
+#include "platform/ads/MobileAds.h"
 #include "platform/log/Log.h"
 #include "platform/notify/DesktopNotificationCentre.h"
 #include "platform/notify/Notifications.h"
@@ -14,6 +16,10 @@ std::unique_ptr<eng::Engine> createGame(const ProgramOptions& options) {
         options.dataDir.empty() ? eng::defaultDataDirectory() : options.dataDir;
     auto engine = std::make_unique<eng::Engine>(folder / eng::kSettingsFileName);
     engine->web().services() = loadServiceAddresses(options.services, folder);
+    const std::string& cards = engine->web().services().adCards;
+    const bool houseAds = options.ads == "house" || (options.ads.empty() && !cards.empty());
+    eng::ads::MobileAds::setBackend(houseAds ? std::make_shared<eng::ads::HouseAdsBackend>(cards)
+                                             : nullptr);
     engine->random().seed(options.seed);
     eng::installNotificationCentre(*engine,
                                    std::make_unique<eng::DesktopNotificationCentre>(folder));

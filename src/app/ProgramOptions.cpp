@@ -53,6 +53,10 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, ProgramOp
     cli.add_option("--services", options.services,
                    "Base address of the online services (remote settings, promos, country "
                    "lookup), such as http://127.0.0.1:8080; else services.json in the data folder");
+    cli.add_option("--ads", options.ads,
+                   "Where ads come from: house (our own cards from the services) or none; "
+                   "house by default when a services address is set")
+        ->check(CLI::IsMember({"house", "none"}));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

@@ -21,6 +21,7 @@ struct ProgramOptions {
     float maxSeconds = 600.f; // game-time limit of a scenario
     std::filesystem::path screenshot; // non-empty: render --frames frames, save a PNG, exit
     std::string services; // base address of the online services; empty: services.json or none
+    std::string ads; // "house" or "none"; empty: house when the house ads have an address
 };
 
 // Parses the command line. Returns an exit code when the program should stop right away

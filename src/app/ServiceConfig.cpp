@@ -20,6 +20,7 @@ eng::ServiceAddresses servicesUnder(std::string base) {
     services.randomPromo = base + "/remote/randompromo.json";
     services.country = base + "/country";
     services.privacyPolicy = base + "/privacy.html";
+    services.adCards = base + "/ads/cards.txt";
     return services;
 }
 
@@ -41,6 +42,7 @@ eng::ServiceAddresses loadServiceAddresses(const std::string& base,
             fields.read("randomPromo", services.randomPromo);
             fields.read("country", services.country);
             fields.read("privacyPolicy", services.privacyPolicy);
+            fields.read("adCards", services.adCards);
         }
     }
     if (!services.any()) {

@@ -139,6 +139,13 @@ void ServicesServer::serve(const httplib::Request& request, httplib::Response& r
     } else if (const auto picture = pictures_.find(resource); picture != pictures_.end()) {
         body = picture->second;
         type = "image/png";
+    } else if (resource == "/ads/cards.txt") {
+        // The house ads: our own cards, a picture and the page it links to per line.
+        for (const char* card : {"one", "two", "three"}) {
+            body +=
+                baseUrl() + "/promo/" + card + ".png " + baseUrl() + "/promo/" + card + ".html\n";
+        }
+        type = "text/plain";
     } else if (resource == "/country") {
         body = countryReply(options_.country);
     } else if (resource == "/privacy.html") {

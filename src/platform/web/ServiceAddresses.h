@@ -13,10 +13,11 @@ struct ServiceAddresses {
     std::string randomPromo; // the random promo document
     std::string country; // the country lookup service
     std::string privacyPolicy; // the page the consent prompt's privacy button opens
+    std::string adCards; // the house ads' card list
 
     bool any() const {
         return !settings.empty() || !localPromo.empty() || !randomPromo.empty() ||
-               !country.empty() || !privacyPolicy.empty();
+               !country.empty() || !privacyPolicy.empty() || !adCards.empty();
     }
 };
 
