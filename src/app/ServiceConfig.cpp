@@ -21,6 +21,7 @@ eng::ServiceAddresses servicesUnder(std::string base) {
     services.country = base + "/country";
     services.privacyPolicy = base + "/privacy.html";
     services.adCards = base + "/ads/cards.txt";
+    services.store = base + "/store.html";
     return services;
 }
 
@@ -43,6 +44,7 @@ eng::ServiceAddresses loadServiceAddresses(const std::string& base,
             fields.read("country", services.country);
             fields.read("privacyPolicy", services.privacyPolicy);
             fields.read("adCards", services.adCards);
+            fields.read("store", services.store);
         }
     }
     if (!services.any()) {

@@ -11,7 +11,7 @@ namespace eng {
 // web addresses in the system browser.
 class Application {
   public:
-    std::string version = "0.1.0";
+    std::string version = "0.1"; // a decimal number: the update prompt compares it as one
 
     bool isPaused() const { return paused_; }
     bool quitRequested() const { return quitRequested_; }

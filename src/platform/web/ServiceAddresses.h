@@ -14,10 +14,11 @@ struct ServiceAddresses {
     std::string country; // the country lookup service
     std::string privacyPolicy; // the page the consent prompt's privacy button opens
     std::string adCards; // the house ads' card list
+    std::string store; // the store page the update prompt opens
 
     bool any() const {
         return !settings.empty() || !localPromo.empty() || !randomPromo.empty() ||
-               !country.empty() || !privacyPolicy.empty() || !adCards.empty();
+               !country.empty() || !privacyPolicy.empty() || !adCards.empty() || !store.empty();
     }
 };
 
