@@ -35,7 +35,8 @@ class ControllerLifeline;
 // public operation is for the main thread.
 class GoogleMobileAdsScript : public eng::Component {
   public:
-    enum BANNERSIZE { BANNER = 0, SMART_BANNER = 1, FULL_BANNER = 2 };
+    // Holds any number: one outside the choices selects the default banner.
+    enum BANNERSIZE : int { BANNER = 0, SMART_BANNER = 1, FULL_BANNER = 2 };
 
     // The controller that most recently ran its start-up.
     static inline eng::Ref<GoogleMobileAdsScript> _googleMobileAdsScript;
