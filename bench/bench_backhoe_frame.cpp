@@ -6,6 +6,7 @@
 // warm-up (operator new and Bullet's own allocator; the target is none).
 
 #include "BulletAllocations.h"
+#include "TimedPhysicsWorld.h"
 #include "support/AllocationCounter.h"
 
 #include "platform/core/Engine.h"
@@ -21,29 +22,18 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <chrono>
 #include <memory>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::TimedPhysicsWorld;
 using eng::KeyCode;
 
 constexpr float kFrameSeconds = 1.f / 60.f;
 constexpr int kWarmUpFrames = 600;
 constexpr int kSwapFrames = 120;
 constexpr float kCruise = 2.f; // m/s
-
-class TimedPhysicsWorld : public eng::PhysicsWorld {
-  public:
-    void step(float seconds) override {
-        const Clock::time_point start = Clock::now();
-        eng::PhysicsWorld::step(seconds);
-        spent += Clock::now() - start;
-    }
-    Clock::duration spent{};
-};
 
 const std::array<KeyCode, 8> kModifiers{KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3,
                                         KeyCode::Alpha4, KeyCode::Alpha5, KeyCode::Alpha6,
@@ -114,27 +104,10 @@ struct Yard {
     }
 };
 
-double seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
-
 void BM_BackhoeFrame(benchmark::State& state) {
     bench::countBulletAllocations();
     Yard yard;
-    double frameTotal = 0.0;
-    long long allocationsSeen = 0;
-    yard.world->spent = {};
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        allocationsSeen += eng::test::countAllocations([&] { yard.frame(); });
-        frameTotal += seconds(Clock::now() - start);
-    }
-    const double frames = static_cast<double>(state.iterations());
-    const double physics = seconds(yard.world->spent);
-    state.counters["frame_us"] = frameTotal / frames * 1e6;
-    state.counters["physics_us"] = physics / frames * 1e6;
-    state.counters["frame_per_physics"] = frameTotal / physics;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocationsSeen) / frames;
+    bench::timeFramesAgainstPhysics(state, *yard.world, [&] { yard.frame(); });
     state.counters["machine_mps"] = yard.machine->speed();
 }
 BENCHMARK(BM_BackhoeFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);

@@ -10,6 +10,7 @@
 // stops the crane vehicle; the bench gives the crane the pad's hold commands directly.
 
 #include "BulletAllocations.h"
+#include "TimedPhysicsWorld.h"
 #include "support/AllocationCounter.h"
 
 #include "crane/CraneController.h"
@@ -24,30 +25,18 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::TimedPhysicsWorld;
 
 constexpr float kFrameSeconds = 1.f / 60.f;
 constexpr int kWarmUpFrames = 600;
 constexpr float kSteer = 0.3f; // circles of 25 m (truck) and 40 m (crane vehicle)
 constexpr float kCruise = 5.f; // m/s
-
-// The level's physics world, timing its own steps.
-class TimedPhysicsWorld : public eng::PhysicsWorld {
-  public:
-    void step(float seconds) override {
-        const Clock::time_point start = Clock::now();
-        eng::PhysicsWorld::step(seconds);
-        spent += Clock::now() - start;
-    }
-    Clock::duration spent{};
-};
 
 struct Level {
     eng::Engine engine;
@@ -101,27 +90,10 @@ struct Level {
     }
 };
 
-double seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
-
 void BM_TruckCraneFrame(benchmark::State& state) {
     bench::countBulletAllocations();
     Level level;
-    double frameTotal = 0.0;
-    long long allocationsSeen = 0;
-    level.world->spent = {};
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        allocationsSeen += eng::test::countAllocations([&] { level.frame(); });
-        frameTotal += seconds(Clock::now() - start);
-    }
-    const double frames = static_cast<double>(state.iterations());
-    const double physics = seconds(level.world->spent);
-    state.counters["frame_us"] = frameTotal / frames * 1e6;
-    state.counters["physics_us"] = physics / frames * 1e6;
-    state.counters["frame_per_physics"] = frameTotal / physics;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocationsSeen) / frames;
+    bench::timeFramesAgainstPhysics(state, *level.world, [&] { level.frame(); });
     state.counters["truck_mps"] = level.truck->speed();
     state.counters["crane_mps"] = level.crane->speed();
 }
