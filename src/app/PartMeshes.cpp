@@ -1,6 +1,7 @@
 #include "app/PartMeshes.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace app {
 
@@ -228,6 +229,60 @@ ShapeMesh roadMarking() {
     return mesh;
 }
 
+// Open at +z and +y: a shell bent from the top of the back down round the heel to the cutting
+// edge, side plates, and teeth along the edge.
+ShapeMesh bucket() {
+    ShapeMesh mesh;
+    using eng::Vec2;
+    const float wall = 0.07f;
+    const Vec2 shell[] = {
+        {0.4f, -0.5f}, {-0.28f, -0.5f}, {-0.44f, -0.42f}, {-0.5f, -0.24f}, {-0.5f, 0.5f}};
+    for (std::size_t i = 0; i + 1 < std::size(shell); ++i) { // (z, y), the inside up and forward
+        const Vec2 along = glm::normalize(shell[i + 1] - shell[i]);
+        const Vec2 in = wall * Vec2(along.y, -along.x);
+        mesh.addPrism({shell[i], shell[i + 1], shell[i + 1] + in, shell[i] + in}, -0.47f, 0.47f);
+    }
+    const std::vector<Vec2> side{{-0.5f, 0.5f},  {-0.5f, -0.24f}, {-0.44f, -0.42f}, {-0.28f, -0.5f},
+                                 {0.42f, -0.5f}, {0.42f, -0.4f},  {-0.12f, 0.5f}};
+    for (float x : {-0.5f, 0.47f}) {
+        mesh.addPrism(side, x, x + 0.03f);
+    }
+    mesh.trim = kDarkSteel;
+    mesh.addBox({0.f, -0.47f, 0.4f}, {0.94f, 0.06f, 0.06f}); // the cutting edge
+    mesh.addBox({0.f, 0.47f, -0.47f}, {0.94f, 0.06f, 0.06f}); // the top lip
+    for (int i = 0; i < 7; ++i) { // the teeth
+        const float x = -0.42f + 0.84f * static_cast<float>(i) / 6.f;
+        mesh.addTaperedBox({0.07f, 0.06f}, {0.035f, 0.02f}, 0.38f, 0.5f, {x, -0.47f});
+    }
+    return mesh;
+}
+
+// An operator's cab facing +z, glazed all round: a panelled base, four corner pillars, a
+// window on each side and a roof with an overhang.
+ShapeMesh operatorCab() {
+    ShapeMesh mesh;
+    mesh.addBevelBox({0.f, -0.33f, 0.f}, {0.94f, 0.34f, 0.94f}, 0.03f); // the base panels
+    mesh.addBevelBox({0.f, 0.45f, 0.f}, {1.f, 0.1f, 1.f}, 0.03f); // the roof
+    for (float x : {-0.44f, 0.44f}) {
+        for (float z : {-0.44f, 0.44f}) {
+            mesh.addBox({x, 0.05f, z}, {0.06f, 0.7f, 0.06f}); // the pillars
+        }
+    }
+    mesh.trim = kGlazing;
+    mesh.addBox({0.f, 0.06f, 0.45f}, {0.84f, 0.72f, 0.02f}); // the windscreen
+    mesh.addBox({0.f, 0.06f, -0.45f}, {0.84f, 0.72f, 0.02f}); // the rear window
+    for (float x : {-0.45f, 0.45f}) {
+        mesh.addBox({x, 0.06f, 0.f}, {0.02f, 0.72f, 0.84f});
+    }
+    mesh.trim = kDarkSteel;
+    for (float x : {-0.47f, 0.47f}) {
+        mesh.addBox({x, 0.05f, 0.f}, {0.02f, 0.03f, 0.86f}); // the side window rail
+        mesh.addBox({x, -0.22f, 0.1f}, {0.03f, 0.03f, 0.1f}); // the door handle
+    }
+    mesh.addBar({-0.2f, -0.12f, 0.47f}, {0.05f, 0.28f, 0.47f}, 0.015f); // the wiper
+    return mesh;
+}
+
 } // namespace
 
 ShapeMesh partMesh(eng::Renderer::Shape shape) {
@@ -272,6 +327,10 @@ ShapeMesh partMesh(eng::Renderer::Shape shape) {
         return building();
     case Shape::RoadMarking:
         return roadMarking();
+    case Shape::Bucket:
+        return bucket();
+    case Shape::OperatorCab:
+        return operatorCab();
     }
     return {};
 }

@@ -63,7 +63,7 @@ class SceneRenderer {
             uSkyAmbient = -1, uGroundAmbient = -1, uFill = -1, uPointPositionRange = -1,
             uPointColor = -1, uSpotDirectionCos = -1, uEye = -1, uHazeColor = -1, uHazeDensity = -1;
     };
-    static constexpr int kShapeCount = static_cast<int>(eng::Renderer::Shape::RoadMarking) + 1;
+    static constexpr int kShapeCount = static_cast<int>(eng::Renderer::Shape::OperatorCab) + 1;
 
     LitProgram& litProgram(int taps, bool cheap, bool pointLights, bool patterns);
 

@@ -210,6 +210,27 @@ void ShapeMesh::addBevelBox(eng::Vec3 center, eng::Vec3 size, float bevel) {
     }
 }
 
+void ShapeMesh::addPrism(const std::vector<eng::Vec2>& outline, float x0, float x1) {
+    if (outline.size() < 3) {
+        return;
+    }
+    eng::Vec2 middle(0.f);
+    for (const eng::Vec2& p : outline) {
+        middle += p / static_cast<float>(outline.size());
+    }
+    const auto at = [](eng::Vec2 p, float x) { return eng::Vec3(x, p.y, p.x); };
+    const eng::Vec3 inside = at(middle, 0.5f * (x0 + x1));
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const eng::Vec2 a = outline[i];
+        const eng::Vec2 b = outline[(i + 1) % outline.size()];
+        addFace(at(a, x0), at(b, x0), at(b, x1), at(a, x1), inside);
+        for (float x : {x0, x1}) { // the two flat sides, as a fan round the middle
+            const eng::Vec3 normal(x < inside.x ? -1.f : 1.f, 0.f, 0.f);
+            triangle(add(at(middle, x), normal), add(at(a, x), normal), add(at(b, x), normal));
+        }
+    }
+}
+
 ShapeMesh ShapeMesh::cylinder(int segments) {
     ShapeMesh mesh;
     mesh.addCylinder({0.f, -0.5f, 0.f}, {0.f, 0.5f, 0.f}, 0.5f, segments);

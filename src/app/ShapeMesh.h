@@ -56,6 +56,9 @@ struct ShapeMesh {
     // A box tapering along z from `nearSize` (x, y at z = z0) to `farSize` (at z = z1).
     void addTaperedBox(eng::Vec2 nearSize, eng::Vec2 farSize, float z0, float z1,
                        eng::Vec2 offset = eng::Vec2(0.f));
+    // A plate across x from x0 to x1 whose side outline is the convex polygon `outline` of
+    // (z, y) points (side plates, bent shell pieces).
+    void addPrism(const std::vector<eng::Vec2>& outline, float x0, float x1);
 };
 
 } // namespace app

@@ -35,6 +35,8 @@ class Renderer : public Component {
         Container, // a shipping container along z with corrugated walls and doors at -z
         Building, // a block with bands of windows and a roof ledge
         RoadMarking, // a painted outline of the unit square with corner marks
+        Bucket, // a digging bucket open at +z and +y, teeth along its cutting edge at +z
+        OperatorCab, // a machine operator's cab facing +z, glazed all round
     };
 
     Shape shape = Shape::Box;

@@ -5,6 +5,7 @@
 #include "platform/math/Rotation.h"
 #include "scenes/SceneKit.h"
 #include "scenes/backhoe/BackhoeParts.h"
+#include "scenes/machineyard/MachineDressing.h"
 #include "scenes/machineyard/Ram.h"
 #include "scenes/machineyard/WheeledMachine.h"
 
@@ -15,6 +16,7 @@ namespace scenes::backhoe {
 namespace {
 
 using eng::Vec3;
+using Shape = eng::Renderer::Shape;
 
 // The arm's pivot on the body and the bucket's pin on the arm (arm frame): at arm angle 0
 // the bucket's floor rests on the ground.
@@ -32,23 +34,23 @@ void armBeams(eng::Engine& engine, const BackhoeLooks& looks, eng::Node& arm) {
                                           Vec3(x, kBucketPin.y / 2.f, kBucketPin.z / 2.f),
                                           Vec3(0.16f, 0.24f, length), looks.paint);
         beam.node().setLocalEulerAngles(Vec3(droop, 0.f, 0.f));
+        shaped(beam, Shape::BevelBox);
     }
-    box(engine, "ArmCrossTube", &arm, Vec3(0.f, -0.9f, 1.3f), Vec3(2.f * kArmSide, 0.18f, 0.18f),
-        looks.paint);
+    dressing::piece(engine, "ArmCrossTube", arm, Vec3(0.f, -0.9f, 1.3f), Shape::Cylinder,
+                    Vec3(0.2f, 2.f * kArmSide, 0.2f), looks.paint, Vec3(0.f, 0.f, 90.f));
 }
 
-// The bucket: floor and back with colliders, sides and cutting edge. Local to the tilt frame.
+// The bucket: floor and back with colliders, drawn by a bucket shell with sides and teeth
+// round them. Local to the tilt frame.
 void bucketShell(eng::Engine& engine, const BackhoeLooks& looks, eng::Node& tilt) {
-    solidPart(engine, "BucketFloor", tilt, Vec3(0.f, -0.3f, 0.45f), Vec3(kBucketWidth, 0.08f, 1.0f),
-              looks.steel);
-    solidPart(engine, "BucketBack", tilt, Vec3(0.f, 0.1f, -0.05f), Vec3(kBucketWidth, 0.85f, 0.08f),
-              looks.steel);
-    for (float x : {-kBucketWidth / 2.f, kBucketWidth / 2.f}) {
-        box(engine, "BucketSide", &tilt, Vec3(x, -0.05f, 0.4f), Vec3(0.06f, 0.55f, 0.9f),
-            looks.steel);
-    }
-    box(engine, "BucketEdge", &tilt, Vec3(0.f, -0.32f, 0.98f), Vec3(kBucketWidth, 0.04f, 0.1f),
-        looks.chrome);
+    dressing::restyle(solidPart(engine, "BucketFloor", tilt, Vec3(0.f, -0.3f, 0.45f),
+                                Vec3(kBucketWidth, 0.08f, 1.0f), looks.steel),
+                      Shape::Box, looks.steel, true);
+    dressing::restyle(solidPart(engine, "BucketBack", tilt, Vec3(0.f, 0.1f, -0.05f),
+                                Vec3(kBucketWidth, 0.85f, 0.08f), looks.steel),
+                      Shape::Box, looks.steel, true);
+    dressing::piece(engine, "BucketShell", tilt, Vec3(0.f, 0.09f, 0.47f), Shape::Bucket,
+                    Vec3(kBucketWidth + 0.06f, 0.87f, 1.12f), looks.paint);
 }
 
 void buildJacks(eng::Engine& engine, const BackhoeLooks& looks, BackhoeRig& rig) {
@@ -60,9 +62,10 @@ void buildJacks(eng::Engine& engine, const BackhoeLooks& looks, BackhoeRig& rig)
     for (const Vec3& at : {raisedL, raisedR}) {
         eng::GameObject& jack =
             node(engine, at.x < 0.f ? "FrontJackLeft" : "FrontJackRight", &machine, at);
-        box(engine, "FrontJackPost", &jack.node(), Vec3(0.f, 0.3f, 0.f), Vec3(0.14f, 0.6f, 0.14f),
-            looks.chrome);
-        box(engine, "FrontJackPad", &jack.node(), Vec3(0.f), Vec3(0.4f, 0.06f, 0.4f), looks.steel);
+        dressing::piece(engine, "FrontJackPost", jack.node(), Vec3(0.f, 0.3f, 0.f), Shape::BevelBox,
+                        Vec3(0.14f, 0.6f, 0.14f), looks.chrome);
+        dressing::piece(engine, "FrontJackPad", jack.node(), Vec3(0.f), Shape::Cylinder,
+                        Vec3(0.4f, 0.06f, 0.4f), looks.darkSteel);
         (at.x < 0.f ? jacks.targetA_L : jacks.targetB_R) = &jack.node();
     }
     jacks.speed = 0.3f;
@@ -86,15 +89,15 @@ void buildBackhoeFront(eng::Engine& engine, const BackhoeLooks& looks, BackhoeRi
     eng::GameObject& arm = node(engine, "LoaderArm", &machine, kArmPivot);
     armBeams(engine, looks, arm.node());
     eng::GameObject& crank = node(engine, "BellCrank", &arm.node(), Vec3(0.f, -0.55f, 1.1f));
-    box(engine, "BellCrankPlate", &crank.node(), Vec3(0.f, 0.25f, 0.f), Vec3(0.14f, 0.6f, 0.14f),
-        looks.steel);
+    dressing::piece(engine, "BellCrankPlate", crank.node(), Vec3(0.f, 0.25f, 0.f), Shape::BevelBox,
+                    Vec3(0.14f, 0.6f, 0.14f), looks.darkSteel);
     eng::GameObject& bucket = node(engine, "LoaderBucket", &arm.node(), kBucketPin);
     eng::GameObject& tilt = node(engine, "BucketTilt", &bucket.node());
     bucketShell(engine, looks, tilt.node());
     // The clamp stands open above the bucket's back edge and closes forward over the load.
     eng::GameObject& clamp = node(engine, "BucketClamp", &tilt.node(), Vec3(0.f, 0.55f, -0.05f));
-    box(engine, "BucketClampPlate", &clamp.node(), Vec3(0.f, 0.45f, 0.f),
-        Vec3(kBucketWidth - 0.2f, 0.9f, 0.06f), looks.steel);
+    dressing::piece(engine, "BucketClampPlate", clamp.node(), Vec3(0.f, 0.45f, 0.f),
+                    Shape::BevelBox, Vec3(kBucketWidth - 0.2f, 0.9f, 0.06f), looks.darkSteel);
 
     auto& loader = rig.hydraulics->addComponent<game::FrontArrow>();
     loader.arm = &arm.node();

@@ -65,9 +65,12 @@ struct BackhoeRig {
 struct BackhoeLooks {
     std::shared_ptr<eng::Material> paint;
     std::shared_ptr<eng::Material> steel;
+    std::shared_ptr<eng::Material> darkSteel;
     std::shared_ptr<eng::Material> chrome;
     std::shared_ptr<eng::Material> tyre;
-    std::shared_ptr<eng::Material> glass;
+    std::shared_ptr<eng::Material> lamp; // glowing lenses
+    std::shared_ptr<eng::Material> tailLamp;
+    std::shared_ptr<eng::Material> beacon;
     std::shared_ptr<eng::AudioClip> engine;
 };
 BackhoeLooks makeBackhoeLooks();

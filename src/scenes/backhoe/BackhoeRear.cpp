@@ -2,6 +2,7 @@
 #include "platform/math/Rotation.h"
 #include "scenes/SceneKit.h"
 #include "scenes/backhoe/BackhoeParts.h"
+#include "scenes/machineyard/MachineDressing.h"
 #include "scenes/machineyard/Ram.h"
 
 namespace scenes::backhoe {
@@ -9,6 +10,7 @@ namespace scenes::backhoe {
 namespace {
 
 using eng::Vec3;
+using Shape = eng::Renderer::Shape;
 using Axis1 = game::RearArron::RotAxis_Arrow1;
 using Axis2 = game::RearArron::RotAxis_Arrow2;
 using Axis3 = game::RearArron::RotAxis_Arrow3;
@@ -24,12 +26,13 @@ const Vec3 kExtended{0.f, -0.7f, -0.155f}; // along the stick
 const Vec3 kLegRaised{0.f, -0.3f, 0.f};
 const Vec3 kLegLowered{0.f, -0.95f, 0.f};
 
-// A beam drawn from the node's origin to `tip`. The digging end carries no colliders: it
-// reaches below the wheels' contact and would lift the machine off the ground.
+// A beam drawn from the node's origin to `tip`, deeper than wide. The digging end carries no
+// colliders: it reaches below the wheels' contact and would lift the machine off the ground.
 void beam(eng::Engine& engine, const char* name, eng::Node& at, Vec3 tip, float thickness,
           const std::shared_ptr<eng::Material>& look) {
     eng::GameObject& made =
-        box(engine, name, &at, tip / 2.f, Vec3(thickness, thickness, glm::length(tip)), look);
+        part(engine, name, &at, tip / 2.f, Shape::BevelBox,
+             Vec3(thickness, 1.3f * thickness, glm::length(tip) + 0.5f * thickness), look);
     made.node().setLocalRotation(eng::lookRotation(tip, Vec3(0.f, 1.f, 0.f)));
 }
 
@@ -40,9 +43,10 @@ void buildLegs(eng::Engine& engine, const BackhoeLooks& looks, BackhoeRig& rig,
         const Vec3 raised = Vec3(x, 0.f, -1.8f) + kLegRaised;
         eng::GameObject& leg =
             node(engine, x < 0.f ? "StabiliserLeft" : "StabiliserRight", &machine, raised);
-        box(engine, "StabiliserPost", &leg.node(), Vec3(0.f, 0.4f, 0.f), Vec3(0.16f, 0.8f, 0.16f),
-            looks.steel);
-        box(engine, "StabiliserPad", &leg.node(), Vec3(0.f), Vec3(0.5f, 0.06f, 0.5f), looks.steel);
+        dressing::piece(engine, "StabiliserPost", leg.node(), Vec3(0.f, 0.4f, 0.f), Shape::BevelBox,
+                        Vec3(0.16f, 0.8f, 0.16f), looks.darkSteel);
+        dressing::piece(engine, "StabiliserPad", leg.node(), Vec3(0.f), Shape::Cylinder,
+                        Vec3(0.5f, 0.06f, 0.5f), looks.darkSteel);
         const Ram ram =
             addRam(engine, x < 0.f ? "LegRamLeft" : "LegRamRight", machine, Vec3(x, 0.6f, -1.8f),
                    leg.node(), Vec3(0.f, 0.45f, 0.f), 0.45f, 0.06f, looks.paint, looks.chrome);
@@ -124,21 +128,21 @@ void buildBackhoeRear(eng::Engine& engine, const BackhoeLooks& looks, BackhoeRig
     buildLegs(engine, looks, rig, rear);
 
     eng::GameObject& carriage = node(engine, "SideShift", &machine, kCarriage);
-    box(engine, "SideShiftFrame", &carriage.node(), Vec3(0.f), Vec3(0.7f, 0.5f, 0.3f), looks.steel);
+    dressing::piece(engine, "SideShiftFrame", carriage.node(), Vec3(0.f), Shape::BevelBox,
+                    Vec3(0.7f, 0.5f, 0.3f), looks.darkSteel);
     eng::GameObject& post = node(engine, "SwingPost", &carriage.node(), kSwingPost);
-    box(engine, "SwingPostBlock", &post.node(), Vec3(0.f, 0.25f, -0.1f), Vec3(0.45f, 0.8f, 0.35f),
-        looks.paint);
+    dressing::piece(engine, "SwingPostBlock", post.node(), Vec3(0.f, 0.25f, -0.1f), Shape::BevelBox,
+                    Vec3(0.45f, 0.8f, 0.35f), looks.paint);
     eng::GameObject& boom = node(engine, "Boom", &post.node(), kBoomFoot);
     beam(engine, "BoomBeam", boom.node(), kBoomTip, 0.3f, looks.paint);
     eng::GameObject& stick = node(engine, "Stick", &boom.node(), kBoomTip);
     beam(engine, "StickBeam", stick.node(), kStickTip * 0.6f, 0.24f, looks.paint);
     eng::GameObject& extension = node(engine, "StickExtension", &stick.node());
-    beam(engine, "ExtensionBeam", extension.node(), kStickTip, 0.16f, looks.chrome);
+    beam(engine, "ExtensionBeam", extension.node(), kStickTip, 0.16f, looks.darkSteel);
     eng::GameObject& bucket = node(engine, "RearBucket", &extension.node(), kStickTip);
-    box(engine, "RearBucketBack", &bucket.node(), Vec3(0.f, -0.25f, 0.1f), Vec3(0.7f, 0.5f, 0.06f),
-        looks.steel);
-    box(engine, "RearBucketFloor", &bucket.node(), Vec3(0.f, -0.5f, -0.15f),
-        Vec3(0.7f, 0.06f, 0.5f), looks.steel);
+    // Hung from its pin, the mouth towards the machine and the teeth down.
+    dressing::piece(engine, "RearBucketShell", bucket.node(), Vec3(0.f, -0.33f, -0.1f),
+                    Shape::Bucket, Vec3(0.75f, 0.6f, 0.7f), looks.paint, Vec3(90.f, 0.f, 0.f));
 
     rear.arrow0 = &carriage.node();
     rear.Arrow1 = &post.node();

@@ -8,6 +8,7 @@
 #include "platform/ui/Light.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
+#include "scenes/YardDressing.h"
 #include "scenes/machineyard/GoalBay.h"
 #include "scenes/menu/GameLevels.h"
 
@@ -24,8 +25,10 @@ constexpr float kTriggerLift = 0.05f; // the ground never touches the bay's trig
 
 void buildGroundAndSun(eng::Engine& engine) {
     const Vec3 size(kGroundSize, 1.f, kGroundSize);
-    eng::GameObject& ground =
-        box(engine, "Ground", nullptr, Vec3(0.f, -0.5f, 0.f), size, material(0.42f, 0.38f, 0.3f));
+    auto dirt = material(0.46f, 0.4f, 0.3f);
+    dirt->surface = eng::Material::Surface::Dirt;
+    dirt->shininess = 0.05f;
+    eng::GameObject& ground = box(engine, "Ground", nullptr, Vec3(0.f, -0.5f, 0.f), size, dirt);
     boxCollider(ground, size);
 
     eng::GameObject& sun = node(engine, "Sun", nullptr, Vec3(0.f, 50.f, 0.f));
@@ -37,7 +40,8 @@ void buildGroundAndSun(eng::Engine& engine) {
 }
 
 void buildBlocks(eng::Engine& engine, const YardSettings& settings) {
-    const auto concrete = material(0.7f, 0.68f, 0.62f);
+    auto concrete = material(0.7f, 0.68f, 0.62f);
+    concrete->surface = eng::Material::Surface::Concrete;
     int index = 0;
     for (const Vec3& at : settings.blocks) {
         eng::GameObject& block =
@@ -50,8 +54,10 @@ void buildBlocks(eng::Engine& engine, const YardSettings& settings) {
 }
 
 void buildBeams(eng::Engine& engine, const YardSettings& settings) {
-    const auto timber = material(0.55f, 0.38f, 0.2f);
-    const auto steel = material(0.35f, 0.35f, 0.38f);
+    auto timber = material(0.55f, 0.38f, 0.2f);
+    timber->surface = eng::Material::Surface::WoodPlanks;
+    auto steel = material(0.35f, 0.35f, 0.38f);
+    steel->surface = eng::Material::Surface::PaintedMetal;
     const Vec3 trestle(0.2f, kTrestleHeight, 0.6f);
     int index = 0;
     for (const Vec3& at : settings.beams) {
@@ -70,12 +76,33 @@ void buildBeams(eng::Engine& engine, const YardSettings& settings) {
     }
 }
 
+// The site round the work area (visual only): a fence with its gate behind the machine, worked
+// dirt, a container row, the site cabin, hills and a town beyond the ground's edge.
+void dressYard(eng::Engine& engine, const YardSettings& settings) {
+    const Vec3 centre(0.f, 0.f, 0.5f * settings.bayCenter.z);
+    const eng::Vec2 fence(24.f, 0.5f * settings.bayCenter.z + 16.f);
+    yard::fenceRing(engine, centre, fence, 10.f);
+    yard::dirtPatch(engine, centre + Vec3(-9.f, 0.f, 2.f), {9.f, 16.f}, 8.f);
+    yard::dirtPatch(engine, settings.bayCenter + Vec3(10.f, 0.f, 4.f), {10.f, 8.f}, -15.f);
+    yard::containerRow(engine, centre + Vec3(fence.x + 5.f, 0.f, -fence.y + 4.f), 6, 90.f, true);
+    yard::siteCabin(engine, centre + Vec3(-fence.x - 6.f, 0.f, -6.f), 90.f);
+    yard::siteCabin(engine, centre + Vec3(-fence.x - 6.f, 0.f, 2.f), 90.f);
+    yard::surroundings(engine, centre, 0.6f * kGroundSize, true);
+}
+
 GoalBay& buildBay(eng::Engine& engine, const YardSettings& settings) {
     eng::GameObject& bay = node(engine, yard_names::kBay, nullptr, settings.bayCenter);
     boxCollider(bay, settings.baySize, Vec3(0.f, kTriggerLift + settings.baySize.y / 2.f, 0.f),
                 true);
     box(engine, "GoalBayMarking", &bay.node(), Vec3(0.f, 0.02f, 0.f),
         Vec3(settings.baySize.x, 0.04f, settings.baySize.z), material(0.15f, 0.45f, 0.85f));
+    auto line = material(0.95f, 0.92f, 0.8f);
+    line->selfGlow = 0.4f;
+    part(engine, "GoalBayOutline", &bay.node(), Vec3(0.f, 0.05f, 0.f),
+         eng::Renderer::Shape::RoadMarking,
+         Vec3(settings.baySize.x + 0.6f, 0.02f, settings.baySize.z + 0.6f), line)
+        .getComponent<eng::Renderer>()
+        ->castShadows = false;
     auto& counter = bay.addComponent<GoalBay>();
     counter.target = settings.target;
     return counter;
@@ -117,6 +144,7 @@ YardParts buildMachineYard(eng::Engine& engine, const YardSettings& settings) {
                                        {1280.f, 720.f}, eng::Vec4(0.f))
                             .object();
     buildGroundAndSun(engine);
+    dressYard(engine, settings);
     buildBlocks(engine, settings);
     buildBeams(engine, settings);
     parts.bay = &buildBay(engine, settings);

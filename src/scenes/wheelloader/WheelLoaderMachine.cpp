@@ -7,6 +7,7 @@
 #include "machines/moveposyeni.h"
 #include "platform/math/Rotation.h"
 #include "scenes/SceneKit.h"
+#include "scenes/machineyard/MachineDressing.h"
 #include "scenes/machineyard/Ram.h"
 #include "scenes/machineyard/WheeledMachine.h"
 #include "scenes/wheelloader/WheelLoaderParts.h"
@@ -18,6 +19,7 @@ namespace scenes::wheelloader {
 namespace {
 
 using eng::Vec3;
+using Shape = eng::Renderer::Shape;
 
 // The loader's joints turn about local z: their pivot frames face sideways, so x points
 // along the arm (forward at the front, backward at the ripper) and +z angles lift.
@@ -28,12 +30,18 @@ constexpr float kArmSide = 1.3f; // |z| of the two arm beams in the arm frame
 constexpr float kBucketWidth = 2.8f;
 
 struct Looks {
-    std::shared_ptr<eng::Material> paint = material(0.2f, 0.55f, 0.25f);
-    std::shared_ptr<eng::Material> steel = material(0.3f, 0.3f, 0.32f);
+    std::shared_ptr<eng::Material> paint = dressing::paint(0.2f, 0.55f, 0.25f);
+    std::shared_ptr<eng::Material> steel = dressing::paint(0.3f, 0.3f, 0.32f);
+    std::shared_ptr<eng::Material> darkSteel = dressing::paint(0.16f, 0.16f, 0.18f);
     std::shared_ptr<eng::Material> chrome = material(0.8f, 0.82f, 0.85f);
     std::shared_ptr<eng::Material> tyre = material(0.08f, 0.08f, 0.08f);
-    std::shared_ptr<eng::Material> glass = material(eng::Vec4(0.5f, 0.7f, 0.85f, 0.5f));
-    std::shared_ptr<eng::Material> weight = material(0.25f, 0.25f, 0.25f);
+    std::shared_ptr<eng::Material> weight = dressing::paint(0.25f, 0.25f, 0.25f);
+    std::shared_ptr<eng::Material> lamp =
+        dressing::lens({0.95f, 0.95f, 0.9f, 1.f}, {1.f, 0.97f, 0.85f, 1.f});
+    std::shared_ptr<eng::Material> tailLamp =
+        dressing::lens({0.8f, 0.1f, 0.08f, 1.f}, {0.9f, 0.08f, 0.05f, 1.f});
+    std::shared_ptr<eng::Material> beacon =
+        dressing::lens({1.f, 0.55f, 0.05f, 1.f}, {1.f, 0.5f, 0.f, 1.f});
 };
 
 // A beam from `from` to `tip`; a solid one also pushes blocks.
@@ -45,7 +53,7 @@ eng::GameObject& beam(eng::Engine& engine, const char* name, eng::Node& at, Vec3
     eng::GameObject& made = solid ? solidPart(engine, name, at, from + along / 2.f, size, look)
                                   : box(engine, name, &at, from + along / 2.f, size, look);
     made.node().setLocalRotation(eng::lookRotation(along, Vec3(0.f, 1.f, 0.f)));
-    return made;
+    return shaped(made, Shape::BevelBox);
 }
 
 void kinematicRam(WheelLoaderRig& rig, const Ram& ram) {
@@ -77,16 +85,22 @@ void buildLoaderArm(eng::Engine& engine, const Looks& looks, WheelLoaderRig& rig
              Vec3(kBucketPin.x, kBucketPin.y, z), 0.16f, looks.chrome);
     }
     eng::GameObject& link = node(engine, "BucketLink", &arm.node(), Vec3(1.2f, 0.1f, 0.f));
-    box(engine, "BucketLinkBar", &link.node(), Vec3(0.f, 0.3f, 0.f), Vec3(0.14f, 0.7f, 0.14f),
-        looks.steel);
+    dressing::piece(engine, "BucketLinkBar", link.node(), Vec3(0.f, 0.3f, 0.f), Shape::BevelBox,
+                    Vec3(0.14f, 0.7f, 0.14f), looks.darkSteel);
     eng::GameObject& bucket = node(engine, "LoaderBucket", &telescope.node(), kBucketPin);
-    solidPart(engine, "BucketFloor", bucket.node(), Vec3(0.5f, -0.3f, 0.f),
-              Vec3(1.0f, 0.08f, kBucketWidth), looks.steel);
-    solidPart(engine, "BucketBack", bucket.node(), Vec3(-0.02f, 0.1f, 0.f),
-              Vec3(0.08f, 0.85f, kBucketWidth), looks.steel);
+    // The floor and back are colliders drawn by the bucket shell round them (its mouth along
+    // the arm frame's x).
+    dressing::restyle(solidPart(engine, "BucketFloor", bucket.node(), Vec3(0.5f, -0.3f, 0.f),
+                                Vec3(1.0f, 0.08f, kBucketWidth), looks.steel),
+                      Shape::Box, looks.steel, true);
+    dressing::restyle(solidPart(engine, "BucketBack", bucket.node(), Vec3(-0.02f, 0.1f, 0.f),
+                                Vec3(0.08f, 0.85f, kBucketWidth), looks.steel),
+                      Shape::Box, looks.steel, true);
+    dressing::piece(engine, "BucketShell", bucket.node(), Vec3(0.5f, 0.09f, 0.f), Shape::Bucket,
+                    Vec3(kBucketWidth + 0.06f, 0.87f, 1.16f), looks.paint, Vec3(0.f, 90.f, 0.f));
     eng::GameObject& clamp = node(engine, "BucketClamp", &bucket.node(), Vec3(-0.02f, 0.55f, 0.f));
-    box(engine, "BucketClampPlate", &clamp.node(), Vec3(0.f, 0.4f, 0.f),
-        Vec3(0.06f, 0.8f, kBucketWidth - 0.3f), looks.steel);
+    dressing::piece(engine, "BucketClampPlate", clamp.node(), Vec3(0.f, 0.4f, 0.f), Shape::BevelBox,
+                    Vec3(0.06f, 0.8f, kBucketWidth - 0.3f), looks.darkSteel);
 
     auto& loader = rig.hydraulics->addComponent<game::RotatePosB>();
     loader.arm = &arm.node();
@@ -144,8 +158,10 @@ void buildRear(eng::Engine& engine, const Looks& looks, WheelLoaderRig& rig) {
     eng::Node& machine = rig.machine->node();
     const Vec3 weightIn(0.f, 0.35f, -2.0f);
     eng::GameObject& weight = node(engine, "Counterweight", &machine, weightIn);
-    box(engine, "CounterweightBlock", &weight.node(), Vec3(0.f), Vec3(1.6f, 0.7f, 0.4f),
-        looks.weight);
+    dressing::piece(engine, "CounterweightBlock", weight.node(), Vec3(0.f), Shape::BevelBox,
+                    Vec3(1.6f, 0.7f, 0.4f), looks.weight);
+    dressing::lampPair(engine, "TailLamp", weight.node(), {0.6f, 0.2f, -0.2f}, -1.f, looks.tailLamp,
+                       looks.darkSteel);
     auto& slide = rig.hydraulics->addComponent<game::moveposyeni>();
     slide.target = &weight.node();
     slide.speed = 0.25f;
@@ -161,9 +177,10 @@ void buildRear(eng::Engine& engine, const Looks& looks, WheelLoaderRig& rig) {
         const Vec3 up(x, -0.3f, -1.7f);
         eng::GameObject& leg =
             node(engine, x < 0.f ? "OutriggerLeft" : "OutriggerRight", &machine, up);
-        box(engine, "OutriggerPost", &leg.node(), Vec3(0.f, 0.4f, 0.f), Vec3(0.16f, 0.8f, 0.16f),
-            looks.steel);
-        box(engine, "OutriggerPad", &leg.node(), Vec3(0.f), Vec3(0.5f, 0.06f, 0.5f), looks.steel);
+        dressing::piece(engine, "OutriggerPost", leg.node(), Vec3(0.f, 0.4f, 0.f), Shape::BevelBox,
+                        Vec3(0.16f, 0.8f, 0.16f), looks.darkSteel);
+        dressing::piece(engine, "OutriggerPad", leg.node(), Vec3(0.f), Shape::Cylinder,
+                        Vec3(0.5f, 0.06f, 0.5f), looks.darkSteel);
         kinematicRam(rig, addRam(engine, x < 0.f ? "OutriggerRamLeft" : "OutriggerRamRight",
                                  machine, Vec3(x, 0.6f, -1.7f), leg.node(), Vec3(0.f, 0.45f, 0.f),
                                  0.45f, 0.06f, looks.paint, looks.chrome));
@@ -211,6 +228,32 @@ void buildRear(eng::Engine& engine, const Looks& looks, WheelLoaderRig& rig) {
                              Vec3(0.7f, 0.f, 0.f), 0.45f, 0.07f, looks.paint, looks.chrome));
 }
 
+// The bodywork that only shows: the engine hood with its louvres and exhaust, mudguards, the
+// front frame's lamps, cab steps, work lamps and the beacon on the cab roof.
+void bodywork(eng::Engine& engine, const Looks& looks, eng::Node& at) {
+    using dressing::piece;
+    piece(engine, "EngineHood", at, {0.f, 0.9f, -1.55f}, Shape::BevelBox, {1.4f, 0.7f, 1.2f},
+          looks.paint);
+    for (float side : {-1.f, 1.f}) {
+        piece(engine, "HoodLouvres", at, {side * 0.705f, 0.9f, -1.6f}, Shape::Box,
+              {0.02f, 0.4f, 0.8f}, looks.darkSteel);
+        piece(engine, "CabStep", at, {side * 0.82f, 0.f, -0.4f}, Shape::BevelBox,
+              {0.2f, 0.07f, 0.45f}, looks.darkSteel);
+    }
+    piece(engine, "Exhaust", at, {0.4f, 1.6f, -1.3f}, Shape::Tube, {0.12f, 0.7f, 0.12f},
+          looks.darkSteel);
+    dressing::mudguards(engine, at, {1.1f, 0.42f, 1.3f}, {0.6f, 0.07f, 1.5f}, looks.paint);
+    dressing::mudguards(engine, at, {1.1f, 0.42f, -1.2f}, {0.6f, 0.07f, 1.5f}, looks.paint);
+    dressing::lampPair(engine, "Headlamp", at, {0.55f, 0.5f, 2.11f}, 1.f, looks.lamp,
+                       looks.darkSteel);
+    dressing::lampPair(engine, "WorkLampFront", at, {0.55f, 2.42f, 0.25f}, 1.f, looks.lamp,
+                       looks.darkSteel);
+    dressing::lampPair(engine, "WorkLampRear", at, {0.55f, 2.42f, -1.05f}, -1.f, looks.lamp,
+                       looks.darkSteel);
+    piece(engine, "Beacon", at, {-0.4f, 2.43f, -0.4f}, Shape::Cylinder, {0.15f, 0.16f, 0.15f},
+          looks.beacon);
+}
+
 } // namespace
 
 WheelLoaderRig buildWheelLoader(eng::Engine& engine, Vec3 position, float headingDegrees) {
@@ -231,10 +274,11 @@ WheelLoaderRig buildWheelLoader(eng::Engine& engine, Vec3 position, float headin
     const WheeledMachine chassis = buildWheeledMachine(engine, spec);
 
     eng::Node& at = chassis.body->node();
-    solidPart(engine, "Chassis", at, {0.f, 0.1f, 0.f}, {1.5f, 0.9f, 4.2f}, looks.paint);
-    solidPart(engine, "Cab", at, {0.f, 1.45f, -0.4f}, {1.4f, 1.8f, 1.4f}, looks.paint);
-    box(engine, "CabWindscreen", &at, {0.f, 1.6f, 0.31f}, {1.2f, 1.1f, 0.02f}, looks.glass);
-    box(engine, "EngineHood", &at, {0.f, 0.8f, -1.6f}, {1.3f, 0.5f, 1.1f}, looks.paint);
+    shaped(solidPart(engine, "Chassis", at, {0.f, 0.1f, 0.f}, {1.5f, 0.9f, 4.2f}, looks.paint),
+           Shape::BevelBox);
+    shaped(solidPart(engine, "Cab", at, {0.f, 1.45f, -0.4f}, {1.4f, 1.8f, 1.4f}, looks.paint),
+           Shape::OperatorCab);
+    bodywork(engine, looks, at);
 
     WheelLoaderRig rig;
     rig.machine = chassis.body;
