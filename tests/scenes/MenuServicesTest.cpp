@@ -1,10 +1,14 @@
 #include "consent/GDPR.h"
+#include "platform/appstore/ScriptedUpdateService.h"
+#include "platform/appstore/StoreServices.h"
 #include "platform/core/SceneObjects.h"
 #include "platform/ui/WidgetPicking.h"
 #include "remote/MainRemoteManager.h"
+#include "remote/inappUpdate.h"
 #include "scenes/GameScenesFixture.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/menu/ServicesKit.h"
+#include "scenes/menu/StoreKit.h"
 #include "support/ScriptedReplies.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +91,27 @@ TEST(MenuServicesTest, TheConsentPromptAnswersMouseAndKeyboardAndHoldsTime) {
         EXPECT_FALSE(game.shown("GDPR_Popup_Landscape"));
         EXPECT_EQ(game.engine().settings().getInt("npa", -1), byKeyboard ? 1 : 0);
         EXPECT_EQ(game.engine().time().timeScale(), 1.f);
+    }
+}
+
+// The update check reads the manager's values when the menu first runs, so an offer that
+// arrived after the first visit is checked on the next one.
+TEST(MenuServicesTest, TheStoreCheckLabelShowsInTheMenuAndTheDesktopStoreLeavesIt) {
+    for (const bool withStore : {false, true}) {
+        SCOPED_TRACE(withStore ? "a store that answers" : "the desktop, without a store");
+        GameScenes game;
+        if (withStore) {
+            eng::installUpdateService(game.engine(),
+                                      std::make_unique<eng::ScriptedUpdateService>());
+        }
+        game.start("Giris");
+        EXPECT_EQ(game.text("inAppStatus"), kStoreStatusSceneText) << "no update offered yet";
+        MainRemoteManager::MRM->Update = true;
+        ASSERT_TRUE(game.tap(menu_buttons::kCraneLevels));
+        game.engine().scenes().load("Giris");
+        game.run(3);
+        EXPECT_EQ(game.text("inAppStatus"),
+                  withStore ? game::inappUpdate::kNoUpdate : kStoreStatusSceneText);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "scenes/menu/GameLevels.h"
 #include "scenes/menu/MenuPanelSwitch.h"
 #include "scenes/menu/ServicesKit.h"
+#include "scenes/menu/StoreKit.h"
 #include "scenes/menu/UpdateKit.h"
 
 #include <string>
@@ -126,6 +127,7 @@ void buildMenuScene(eng::Engine& engine) {
     playPanel.setActive(false);
     settingsPanel.setActive(false);
 
+    buildStoreRequests(engine);
     buildServices(engine);
     buildUpdatePrompt(engine);
 }
