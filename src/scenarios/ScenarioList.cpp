@@ -11,6 +11,7 @@
 #include "scenarios/RemoteFirstLaunchOffline.h"
 #include "scenarios/RemoteSettingsRun.h"
 #include "scenarios/TruckTrailer.h"
+#include "scenarios/UpdatePromptRun.h"
 #include "scenes/backhoe/BackhoeParts.h"
 #include "scenes/backhoe/BackhoeScene.h"
 #include "scenes/cranelevels/CraneLevelScenes.h"
@@ -43,6 +44,7 @@ const std::vector<std::pair<std::string_view, Factory>>& factories() {
         {"remote-settings", [] { return std::make_unique<RemoteSettingsRun>(); }},
         {"consent-eu", [] { return std::make_unique<ConsentEu>(); }},
         {"reminders", [] { return std::make_unique<RemindersRun>(); }},
+        {"update-prompt", [] { return std::make_unique<UpdatePromptRun>(); }},
         {"backhoe-work",
          [] {
              MachineYardRun::LiftPlan lift;
