@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* kWidgetFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr float kWidgetFontPixels = 32.f; // drawn smaller or larger as each text asks
+// Latin with its first extension, so the word table's Turkish (ı, ş, ğ, İ) draws as letters.
+constexpr ImWchar kWidgetGlyphs[] = {0x0020, 0x017F, 0};
 
 } // namespace
 
@@ -79,7 +81,8 @@ std::unique_ptr<GameWindow> GameWindow::open(const char* title, int width, int h
     io.Fonts->AddFontDefault();
     std::error_code missing;
     if (std::filesystem::exists(kWidgetFontFile, missing)) {
-        window->widgetFont_ = io.Fonts->AddFontFromFileTTF(kWidgetFontFile, kWidgetFontPixels);
+        window->widgetFont_ = io.Fonts->AddFontFromFileTTF(kWidgetFontFile, kWidgetFontPixels,
+                                                           nullptr, kWidgetGlyphs);
     }
     ImGui_ImplSDL2_InitForOpenGL(window->window_, window->context_);
     ImGui_ImplOpenGL3_Init("#version 330 core");

@@ -14,6 +14,7 @@
 
 #include <GL/glew.h>
 #include <SDL.h>
+#include <imgui.h>
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
@@ -182,6 +183,17 @@ int brightness(Rgb c) {
 // The hook's shadow at noon lies on the ground straight under it: darker than open ground
 // beside it at the default quality, and not there at the lowest level, which draws no shadows.
 // The shadow map's size follows the quality level.
+TEST_F(WindowSmokeTest, TheWidgetFontDrawsTurkishLetters) {
+    ImFont* font = window->widgetFont();
+    if (font == nullptr) {
+        GTEST_SKIP() << "no widget font file on this machine";
+    }
+    ImGui::GetIO().Fonts->Build();
+    for (const ImWchar letter : {u'ç', u'ğ', u'ı', u'İ', u'ö', u'ş', u'ü', u'Ş', u'Ğ'}) {
+        EXPECT_NE(font->FindGlyphNoFallback(letter), nullptr) << "U+" << std::hex << letter;
+    }
+}
+
 TEST_F(WindowSmokeTest, HookCastsANoonShadowWhoseMapFollowsTheQualityLevel) {
     eng::Engine engine;
     const NoonStage stage(engine);

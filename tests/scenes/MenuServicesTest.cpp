@@ -60,6 +60,16 @@ eng::GameObject* topmostAt(eng::Engine& engine, std::string_view name) {
     return eng::pickWidget(drawOrder, centre);
 }
 
+// Plays until the consent prompt shows (the lookup answers over loopback); false when it does
+// not within 500 frames.
+bool waitForPrompt(GameScenes& game) {
+    for (int i = 0; i < 500 && !game.shown("GDPR_Popup_Landscape"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        game.run(1);
+    }
+    return game.shown("GDPR_Popup_Landscape") != nullptr;
+}
+
 TEST(MenuServicesTest, TheConsentPromptAnswersMouseAndKeyboardAndHoldsTime) {
     eng::test::ScriptedReplies replies;
     replies.set("/country",
@@ -68,11 +78,7 @@ TEST(MenuServicesTest, TheConsentPromptAnswersMouseAndKeyboardAndHoldsTime) {
         GameScenes game;
         game.engine().web().services().country = replies.url("/country");
         game.start("Giris");
-        for (int i = 0; i < 500 && !game.shown("GDPR_Popup_Landscape"); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            game.run(1);
-        }
-        ASSERT_TRUE(game.shown("GDPR_Popup_Landscape"));
+        ASSERT_TRUE(waitForPrompt(game));
         EXPECT_FALSE(game.shown("SplashLandScape"));
         EXPECT_EQ(game.engine().time().timeScale(), 0.f);
         for (const char* below : {menu_buttons::kCraneLevels, menu_buttons::kQuit}) {
@@ -91,6 +97,27 @@ TEST(MenuServicesTest, TheConsentPromptAnswersMouseAndKeyboardAndHoldsTime) {
         EXPECT_FALSE(game.shown("GDPR_Popup_Landscape"));
         EXPECT_EQ(game.engine().settings().getInt("npa", -1), byKeyboard ? 1 : 0);
         EXPECT_EQ(game.engine().time().timeScale(), 1.f);
+    }
+}
+
+TEST(MenuServicesTest, TheConsentPromptSpeaksThePlayersLanguage) {
+    eng::test::ScriptedReplies replies;
+    replies.set("/country",
+                {200, R"({"country_code": "DE", "country_name": "Germany", "city": "Bonn"})"});
+    const std::pair<const char*, const char*> cases[] = {
+        {"English", "This identifier will be used"},
+        {"Turkish", "Bu tanımlayıcı"},
+    };
+    for (const auto& [language, opening] : cases) {
+        SCOPED_TRACE(language);
+        GameScenes game;
+        game.engine().settings().setString("Language", language);
+        game.engine().web().services().country = replies.url("/country");
+        game.start("Giris");
+        ASSERT_TRUE(waitForPrompt(game));
+        EXPECT_TRUE(game.text("GDPR_Popup_Landscape/Text").starts_with(opening))
+            << game.text("GDPR_Popup_Landscape/Text");
+        EXPECT_FALSE(game.text("GDPR_Popup_Landscape/Title").empty()) << "the prompt asks";
     }
 }
 

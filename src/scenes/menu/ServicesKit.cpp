@@ -4,6 +4,7 @@
 #include "consent/GDPR.h"
 #include "consent/Notify.h"
 #include "platform/core/Engine.h"
+#include "platform/locale/Words.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "remote/MainRemoteManager.h"
@@ -22,8 +23,9 @@ using eng::Vec4;
 
 const Vec4 kCardColor(0.08f, 0.1f, 0.14f, 1.f);
 const Vec4 kGold(1.f, 0.85f, 0.3f, 1.f);
-constexpr const char* kConsentLine = "This identifier will be used to deliver personalized ads to "
-                                     "you. Do you allow personalised ads?";
+// The prompt asks its question in the heading, in English like the menu and the buttons; its
+// line comes from the word table, so the sentence stands whole in the player's language.
+constexpr const char* kConsentQuestion = "Allow personalised ads?";
 
 eng::GameObject& splashCard(eng::Engine& engine, const char* name, eng::Node* parent, Vec2 size) {
     const Vec2 centre(canvas::kWidth * 0.5f, canvas::kHeight * 0.5f);
@@ -58,9 +60,11 @@ eng::GameObject& prompt(eng::Engine& engine, game::GDPR& consent, const PromptLa
                   Vec4(0.16f, 0.2f, 0.28f, 1.f));
     canvas::text(engine, std::string(layout.name) + "/Title", at,
                  layout.textCentre + Vec2(0.f, 80.f), Vec2(layout.panelSize.x - 60.f, 50.f),
-                 "Personalised ads", 32, kGold);
-    canvas::text(engine, std::string(layout.name) + "/Text", at, layout.textCentre,
-                 Vec2(layout.panelSize.x - 60.f, 140.f), kConsentLine, 24);
+                 kConsentQuestion, 32, kGold);
+    canvas::text(
+        engine, std::string(layout.name) + "/Text", at, layout.textCentre,
+        Vec2(layout.panelSize.x - 60.f, 140.f),
+        eng::word(engine, eng::WordIDs::Thisidentifierwillbeusedtodeliverpersonalizedadstoyou), 24);
     const std::string suffix = layout.suffix;
     const Vec2 buttonSize(220.f, 60.f);
     canvas::button(engine, consent_buttons::kAccept + suffix, at, layout.buttonStart, buttonSize,
