@@ -1,5 +1,6 @@
 #include "app/WidgetPainter.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneObjects.h"
 #include "platform/ui/Button.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string_view>
 
@@ -94,14 +96,15 @@ bool drawShape(ImDrawList& drawList, std::string_view sprite, ImVec2 centre, flo
 } // namespace
 
 void WidgetPainter::draw(eng::Engine& engine, const CanvasMapping& canvas, ImDrawList& drawList) {
+    textures_.sync(engine.pictures());
     eng::collectSceneObjects(engine, objects_);
     for (eng::GameObject* object : objects_) {
-        drawObject(*object, canvas, drawList);
+        drawObject(engine, *object, canvas, drawList);
     }
 }
 
-void WidgetPainter::drawObject(eng::GameObject& object, const CanvasMapping& canvas,
-                               ImDrawList& drawList) {
+void WidgetPainter::drawObject(const eng::Engine& engine, eng::GameObject& object,
+                               const CanvasMapping& canvas, ImDrawList& drawList) {
     const auto* rect = object.getComponent<eng::RectNode>();
     if (rect == nullptr || !rect->isActiveAndEnabled()) {
         return;
@@ -124,12 +127,21 @@ void WidgetPainter::drawObject(eng::GameObject& object, const CanvasMapping& can
     const float height = std::max(std::abs(c[1].y - c[0].y), 1.f);
     const float scale = canvas.scale();
 
-    const bool drewShape = showImage && drawShape(drawList, image->sprite, centre, width, height,
-                                                  packColor(image->color));
-    if (showImage && !drewShape) {
-        const float fill = std::clamp(image->fillAmount, 0.f, 1.f);
-        const std::array<ImVec2, 4> filled{c[0], c[1], lerp(c[1], c[2], fill),
-                                           lerp(c[0], c[3], fill)};
+    const float fill = showImage ? std::clamp(image->fillAmount, 0.f, 1.f) : 0.f;
+    const std::array<ImVec2, 4> filled{c[0], c[1], lerp(c[1], c[2], fill), lerp(c[0], c[3], fill)};
+    const PictureTextures::Texture* picture = showImage && !image->sprite.empty()
+                                                  ? textures_.find(engine.pictures(), image->sprite)
+                                                  : nullptr;
+    const bool drewShape =
+        showImage && picture == nullptr &&
+        drawShape(drawList, image->sprite, centre, width, height, packColor(image->color));
+    if (picture != nullptr) {
+        // Picture rows run from the top: v = 0 on the rectangle's top edge.
+        drawList.AddImageQuad(
+            reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(picture->name)), filled[1],
+            filled[2], filled[3], filled[0], ImVec2(0.f, 0.f), ImVec2(fill, 0.f), ImVec2(fill, 1.f),
+            ImVec2(0.f, 1.f), packColor(image->color));
+    } else if (showImage && !drewShape) {
         quad(drawList, filled, packColor(image->color));
         if (!image->sprite.empty() && image->color.a > 0.05f) {
             // No picture files: the sprite's name labels its box.

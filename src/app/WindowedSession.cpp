@@ -29,7 +29,7 @@ float secondsSince(Clock::time_point start) {
 WindowedSession::WindowedSession(eng::Engine& engine, GameWindow& window, KeyRemap layout,
                                  bool sound)
     : engine_(engine), window_(window), layoutInput_(engine, devices_, std::move(layout)),
-      painter_(window.widgetFont()), audio_(sound), pause_(layoutInput_) {
+      painter_(pictureTextures_, window.widgetFont()), audio_(sound), pause_(layoutInput_) {
     devices_.gamepads().openAll();
     engine_.setInputSource(&layoutInput_);
     engine_.setRenderer([this] { render(); });

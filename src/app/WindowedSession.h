@@ -3,6 +3,7 @@
 #include "app/AudioPlayer.h"
 #include "app/KeyLayoutInput.h"
 #include "app/PauseOverlay.h"
+#include "app/PictureTextures.h"
 #include "app/SceneRenderer.h"
 #include "app/SdlInputSource.h"
 #include "app/WidgetPainter.h"
@@ -53,6 +54,7 @@ class WindowedSession {
     float lastRenderSeconds() const { return lastRenderSeconds_; }
     int lastDrawnShapes() const { return renderer_.drawnShapes(); }
     const SceneRenderer& sceneRenderer() const { return renderer_; }
+    const PictureTextures& pictureTextures() const { return pictureTextures_; }
 
   private:
     void pollEvents();
@@ -81,6 +83,7 @@ class WindowedSession {
     KeyLayoutInput layoutInput_;
     eng::InputSource* scripted_ = nullptr;
     SceneRenderer renderer_;
+    PictureTextures pictureTextures_;
     WidgetPainter painter_;
     AudioPlayer audio_;
     eng::PointerRouter pointer_;

@@ -8,8 +8,10 @@
 #include "platform/core/Engine.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Light.h"
 #include "platform/ui/Material.h"
+#include "platform/ui/RectNode.h"
 #include "platform/ui/Renderer.h"
 
 #include <GL/glew.h>
@@ -33,6 +35,10 @@ namespace {
 struct Rgb {
     int r, g, b;
 };
+
+int brightness(Rgb c) {
+    return c.r + c.g + c.b;
+}
 
 // Opens the window once per test; a test without a display skips with the reason.
 class WindowSmokeTest : public ::testing::Test {
@@ -131,6 +137,85 @@ TEST_F(WindowSmokeTest, DemoSceneRendersTheLeftHandedWorldAndWidgetsIntoAScreens
     std::filesystem::remove(file);
 }
 
+// A picture published in the engine shows in an image naming it, the right way up and tinted
+// by the image's colour, cut at its fill amount; a new picture under the name replaces it, and
+// a removed one gives the image back its plain drawing.
+TEST_F(WindowSmokeTest, PublishedPictureShowsInItsImageTintedFilledAndReplaced) {
+    eng::Engine engine;
+    eng::GameObject& eye = engine.createObject("Camera");
+    eye.addComponent<eng::Camera>();
+    eng::GameObject& object = engine.createObject("Card");
+    object.node().setPosition({640.f, 360.f, 0.f}); // canvas centre, y up
+    object.addComponent<eng::RectNode>().size = {400.f, 200.f};
+    auto& image = object.addComponent<eng::Image>();
+    image.sprite = "card";
+    // 2 x 2 pixels: red and green on the top row, blue and white below.
+    const auto quadrants = [](std::uint8_t topLeftRed) {
+        eng::Picture picture;
+        picture.width = picture.height = 2;
+        picture.rgba = {topLeftRed, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+        return picture;
+    };
+    engine.pictures().publish("card", quadrants(255));
+    WindowedSession session(engine, *window, KeyRemap{}, false);
+    eng::ScriptedInputSource script;
+    session.useScriptedInput(script);
+    const auto seen = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            EXPECT_TRUE(session.frame(1.f / 60.f));
+            if (i + 1 < frames) {
+                session.present();
+            }
+        }
+        std::vector<std::uint8_t> rgba = readFramebuffer(window->width(), window->height());
+        session.present();
+        return rgba;
+    };
+    // Sample points well inside each quarter of the 400 x 200 rectangle (window rows from the top).
+    const int left = 540;
+    const int right = 740;
+    const int top = 310;
+    const int bottom = 410;
+
+    std::vector<std::uint8_t> rgba = seen(3);
+    EXPECT_EQ(session.pictureTextures().uploadCount(), 1) << "uploaded once, not every frame";
+    Rgb c = pixel(rgba, left, top);
+    EXPECT_TRUE(c.r > 200 && c.g < 60 && c.b < 60) << "red top left: " << c.r << " " << c.g;
+    c = pixel(rgba, right, top);
+    EXPECT_TRUE(c.g > 200 && c.r < 60 && c.b < 60) << "green top right";
+    c = pixel(rgba, left, bottom);
+    EXPECT_TRUE(c.b > 200 && c.r < 60 && c.g < 60) << "blue bottom left";
+    c = pixel(rgba, right, bottom);
+    EXPECT_TRUE(c.r > 200 && c.g > 200 && c.b > 200) << "white bottom right";
+    const Rgb outside = pixel(rgba, 300, 360);
+
+    // Tinted by the colour, and only the left 80 % shown (up to x = 760), not squeezed.
+    image.color = {1.f, 0.5f, 1.f, 1.f};
+    image.fillAmount = 0.8f;
+    rgba = seen(1);
+    c = pixel(rgba, 800, bottom);
+    EXPECT_EQ(brightness(c), brightness(outside)) << "the cut-off part is not drawn";
+    c = pixel(rgba, right, bottom);
+    EXPECT_TRUE(c.r > 200 && c.g > 100 && c.g < 160 && c.b > 200) << "white tinted: " << c.g;
+
+    // A new picture under the name is uploaded again; a removal frees it.
+    image.color = {1.f, 1.f, 1.f, 1.f};
+    image.fillAmount = 1.f;
+    engine.pictures().publish("card", quadrants(0));
+    rgba = seen(1);
+    c = pixel(rgba, left, top);
+    EXPECT_LT(c.r, 60) << "the top left is black in the new picture";
+    EXPECT_EQ(session.pictureTextures().uploadCount(), 2);
+    engine.pictures().remove("card");
+    rgba = seen(1);
+    EXPECT_EQ(session.pictureTextures().textureCount(), 0)
+        << "the removed picture's texture is freed";
+    c = pixel(rgba, right, bottom);
+    EXPECT_TRUE(c.r > 200 && c.g > 200 && c.b > 200) << "a plain white box again";
+    c = pixel(rgba, left, top);
+    EXPECT_GT(c.r, 200);
+}
+
 // A lit stage for reading what the renderer draws: a camera 8 m up looking down at 45 degrees
 // over a 40 m grey ground, the sun straight overhead, and the crane's hook block 3 m above the
 // ground point the camera looks at.
@@ -174,10 +259,6 @@ eng::Vec2 project(eng::Engine& engine, eng::Vec3 point, int width, int height) {
     const eng::Vec4 clip = viewProjection * eng::Vec4(point, 1.f);
     const eng::Vec2 ndc = eng::Vec2(clip) / clip.w;
     return {(ndc.x * 0.5f + 0.5f) * width, (0.5f - ndc.y * 0.5f) * height};
-}
-
-int brightness(Rgb c) {
-    return c.r + c.g + c.b;
 }
 
 // The hook's shadow at noon lies on the ground straight under it: darker than open ground

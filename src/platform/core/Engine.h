@@ -6,6 +6,7 @@
 #include "platform/core/LifeShare.h"
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/core/PhysicsStepper.h"
+#include "platform/core/PictureRegistry.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/QualitySettings.h"
 #include "platform/core/RandomSource.h"
@@ -74,6 +75,9 @@ class Engine {
     LifeRegistry& lives() const { return *lives_; }
     // Actions other threads (the ads SDK) hand to the main thread; thread-safe to post to.
     MainThreadDispatcher& dispatcher() { return dispatcher_; }
+    // The decoded pictures that images can show by name.
+    PictureRegistry& pictures() { return pictures_; }
+    const PictureRegistry& pictures() const { return pictures_; }
 
     void setInputSource(InputSource* source) { inputSource_ = source; }
     // The physics simulation stepped inside each physics step; owned by the engine and
@@ -153,6 +157,7 @@ class Engine {
     RandomSource random_;
     WebClient web_; // before the routines, whose requests it must outlive
     MainThreadDispatcher dispatcher_;
+    PictureRegistry pictures_;
     RoutineScheduler routines_{time_, *lives_};
     std::unique_ptr<PhysicsStepper> physics_;
     InputSource* inputSource_ = nullptr;
