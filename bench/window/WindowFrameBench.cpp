@@ -5,11 +5,14 @@
 // (waiting for the rasteriser to finish) and engine (the engine frame without rendering).
 //
 //   xvfb-run -a build/bench/window_frame_bench [--frames N] [--levels 0,3] [--warmup N]
+//                                              [--screenshots DIR]
+// With --screenshots, the last frame of each run is saved as DIR/SCENE-qLEVEL.png.
 // LP_NUM_THREADS sets the software rasteriser's threads.
 
 #include "app/GameSetup.h"
 #include "app/GameWindow.h"
 #include "app/KeyRemap.h"
+#include "app/Screenshot.h"
 #include "app/WindowedSession.h"
 #include "platform/core/Engine.h"
 #include "platform/input/ScriptedInputSource.h"
@@ -53,8 +56,10 @@ void report(const char* scene, int level, int shapes, const Samples& s) {
 }
 
 // `drive` runs before each frame; frames after `warmup` are measured.
-Samples measure(app::WindowedSession& session, int warmup, int frames,
-                const std::function<void()>& drive, int& shapes) {
+// An empty `screenshot` path saves nothing.
+Samples measure(app::WindowedSession& session, const app::GameWindow& window, int warmup,
+                int frames, const std::function<void()>& drive,
+                const std::filesystem::path& screenshot, int& shapes) {
     Samples s;
     for (int i = 0; i < warmup + frames; ++i) {
         drive();
@@ -63,6 +68,9 @@ Samples measure(app::WindowedSession& session, int warmup, int frames,
             break;
         }
         const Clock::time_point beforeSwap = Clock::now();
+        if (i + 1 == warmup + frames && !screenshot.empty()) {
+            app::writeScreenshot(screenshot, window.width(), window.height());
+        }
         session.present();
         const Clock::time_point end = Clock::now();
         if (i < warmup) {
@@ -93,6 +101,7 @@ int main(int argc, char** argv) {
     int frames = 600;
     int warmup = 120;
     std::vector<int> levels = {0, 1, 2, 3, 4, 5};
+    std::filesystem::path screenshots;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--frames") {
@@ -101,6 +110,9 @@ int main(int argc, char** argv) {
             warmup = std::max(0, std::atoi(argv[i + 1]));
         } else if (flag == "--levels") {
             levels = parseLevels(argv[i + 1]);
+        } else if (flag == "--screenshots") {
+            screenshots = argv[i + 1];
+            std::filesystem::create_directories(screenshots);
         }
     }
     std::string error;
@@ -136,7 +148,11 @@ int main(int argc, char** argv) {
                 drive = [] {};
             }
             int shapes = 0;
-            const Samples s = measure(session, warmup, frames, drive, shapes);
+            const std::filesystem::path screenshot =
+                screenshots.empty()
+                    ? screenshots
+                    : screenshots / (std::string(which) + "-q" + std::to_string(level) + ".png");
+            const Samples s = measure(session, *window, warmup, frames, drive, screenshot, shapes);
             report(which, level, shapes, s);
         }
     }

@@ -315,6 +315,9 @@ void PauseOverlay::drawSettings(eng::Engine& engine, const game::KeyController* 
     if (button(">", 40.f)) {
         quality.increaseLevel();
     }
+    if (!qualityNote.empty()) {
+        ImGui::TextDisabled("%s", qualityNote.c_str());
+    }
     if (changed) {
         settings_.save(stored);
         if (onSettingsChanged) {

@@ -4,6 +4,7 @@
 #include "platform/input/KeyCode.h"
 
 #include <functional>
+#include <string>
 
 struct ImFont;
 
@@ -53,6 +54,8 @@ class PauseOverlay {
     std::function<void(const PlayerSettings&)> onSettingsChanged;
     // Called for every button the menu takes (the click sound).
     std::function<void()> onButton;
+    // A line under the graphics quality on what this computer's driver leaves out, or empty.
+    std::string qualityNote;
 
     // `keys`: the scene's key record, or null; `font`: the font for the menu's words.
     void draw(eng::Engine& engine, const game::KeyController* keys, float windowWidth,

@@ -80,15 +80,26 @@ SceneRenderer::LitProgram& SceneRenderer::litProgram(int taps, bool cheap, bool 
     const int tapIndex = taps <= 0 ? 0 : (taps == 1 ? 1 : (taps <= 4 ? 2 : 3));
     LitProgram& program = litPrograms_[static_cast<std::size_t>(
         tapIndex * 8 + (patterns ? 4 : 0) + (cheap ? 2 : 0) + (pointLights ? 1 : 0))];
+    return linkLit(program, false, kTapCounts[static_cast<std::size_t>(tapIndex)], cheap,
+                   pointLights, patterns);
+}
+
+SceneRenderer::LitProgram& SceneRenderer::vertexLitProgram(bool pointLights) {
+    return linkLit(vertexLitPrograms_[pointLights ? 1 : 0], true, 0, true, pointLights, false);
+}
+
+SceneRenderer::LitProgram& SceneRenderer::linkLit(LitProgram& program, bool vertexLit, int taps,
+                                                  bool cheap, bool pointLights, bool patterns) {
     if (program.id != 0) {
         return program;
     }
-    const std::string fragment =
-        "#version 330 core\n#define SHADOW_TAPS " +
-        std::to_string(kTapCounts[static_cast<std::size_t>(tapIndex)]) + "\n#define CHEAP " +
-        (cheap ? "1" : "0") + "\n#define POINT_LIGHTS " + (pointLights ? "1" : "0") +
-        "\n#define PATTERNS " + (patterns ? "1" : "0") + "\n" + shaders::kLitFragment;
-    program.id = linkProgram(shaders::kLitVertex, fragment.c_str());
+    const std::string prelude =
+        std::string("#version 330 core\n#define VERTEX_LIT ") + (vertexLit ? "1" : "0") +
+        "\n#define SHADOW_TAPS " + std::to_string(taps) + "\n#define CHEAP " + (cheap ? "1" : "0") +
+        "\n#define POINT_LIGHTS " + (pointLights ? "1" : "0") + "\n#define PATTERNS " +
+        (patterns ? "1" : "0") + "\n" + shaders::kLitLighting;
+    program.id = linkProgram((prelude + shaders::kLitVertex).c_str(),
+                             (prelude + shaders::kLitFragment).c_str());
     const auto at = [&](const char* name) { return glGetUniformLocation(program.id, name); };
     program.uViewProjection = at("uViewProjection");
     program.uShadowMatrix = at("uShadowMatrix");
@@ -110,18 +121,30 @@ SceneRenderer::LitProgram& SceneRenderer::litProgram(int taps, bool cheap, bool 
     return program;
 }
 
+SceneRenderer::SkyProgram SceneRenderer::linkSky(bool perVertex) {
+    const std::string prelude = std::string("#version 330 core\n#define PER_VERTEX ") +
+                                (perVertex ? "1" : "0") + "\n#define GRID_COLUMNS " +
+                                std::to_string(kSkyGridColumns) + "\n#define GRID_ROWS " +
+                                std::to_string(kSkyGridRows) + "\n" + shaders::kSkyColour;
+    SkyProgram sky;
+    sky.id = linkProgram((prelude + shaders::kSkyVertex).c_str(),
+                         (prelude + shaders::kSkyFragment).c_str());
+    const auto at = [&](const char* name) { return glGetUniformLocation(sky.id, name); };
+    sky.uInverse = at("uInverseViewProjection");
+    sky.uEye = at("uEye");
+    sky.uZenith = at("uZenith");
+    sky.uHaze = at("uHazeColor");
+    sky.uSunDirection = at("uSunDirection");
+    sky.uSunColor = at("uSunColor");
+    return sky;
+}
+
 SceneRenderer::SceneRenderer() {
     shadowProgram_ = linkProgram(shaders::kShadowVertex, shaders::kShadowFragment);
-    skyProgram_ = linkProgram(shaders::kSkyVertex, shaders::kSkyFragment);
+    skyProgram_ = linkSky(false);
+    skyGridProgram_ = linkSky(true);
     flatProgram_ = linkProgram(shaders::kFlatVertex, shaders::kFlatFragment);
     uLightViewProjection_ = glGetUniformLocation(shadowProgram_, "uLightViewProjection");
-    const auto sky = [this](const char* name) { return glGetUniformLocation(skyProgram_, name); };
-    uSkyInverse_ = sky("uInverseViewProjection");
-    uSkyEye_ = sky("uEye");
-    uSkyZenith_ = sky("uZenith");
-    uSkyHaze_ = sky("uHazeColor");
-    uSkySunDirection_ = sky("uSunDirection");
-    uSkySunColor_ = sky("uSunColor");
     uFlatViewProjection_ = glGetUniformLocation(flatProgram_, "uViewProjection");
 
     glGenBuffers(1, &instanceBuffer_);
@@ -141,6 +164,13 @@ SceneRenderer::SceneRenderer() {
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+    const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = rendererName != nullptr ? rendererName : "";
+    softwareRasteriser_ =
+        name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
+    if (softwareRasteriser_) {
+        maxSamples_ = 0;
+    }
 
     glGenVertexArrays(1, &skyVao_);
     glGenVertexArrays(1, &lineVao_);
@@ -177,7 +207,11 @@ SceneRenderer::~SceneRenderer() {
     for (const LitProgram& program : litPrograms_) {
         glDeleteProgram(program.id);
     }
-    for (unsigned int program : {shadowProgram_, skyProgram_, flatProgram_}) {
+    for (const LitProgram& program : vertexLitPrograms_) {
+        glDeleteProgram(program.id);
+    }
+    for (unsigned int program :
+         {shadowProgram_, skyProgram_.id, skyGridProgram_.id, flatProgram_}) {
         glDeleteProgram(program);
     }
 }
@@ -310,7 +344,9 @@ void SceneRenderer::render(eng::Engine& engine, int width, int height) {
     std::array<const LitProgram*, 4> variants{};
     for (int i = 0; i < 4; ++i) {
         variants[static_cast<std::size_t>(i)] =
-            &litProgram(quality_.shadowTaps, (i & 2) != 0, (i & 1) != 0, quality_.patterns);
+            quality_.vertexLit
+                ? &vertexLitProgram((i & 1) != 0)
+                : &litProgram(quality_.shadowTaps, (i & 2) != 0, (i & 1) != 0, quality_.patterns);
         setLitUniforms(*variants[static_cast<std::size_t>(i)], viewProjection,
                        bias * shadowMapMatrix_, eye, hazeColor);
     }
@@ -467,18 +503,19 @@ void SceneRenderer::setLitUniforms(const LitProgram& program, const eng::Mat4& v
 void SceneRenderer::drawSky(const eng::Mat4& viewProjection, eng::Vec3 eye, eng::Vec3 zenith,
                             eng::Vec3 hazeColor) {
     const SceneLights& lights = drawList_.lights();
-    glUseProgram(skyProgram_);
+    const SkyProgram& sky = quality_.vertexLit ? skyGridProgram_ : skyProgram_;
+    glUseProgram(sky.id);
     const eng::Mat4 inverse = glm::inverse(viewProjection);
-    glUniformMatrix4fv(uSkyInverse_, 1, GL_FALSE, glm::value_ptr(inverse));
-    glUniform3fv(uSkyEye_, 1, glm::value_ptr(eye));
-    glUniform3fv(uSkyZenith_, 1, glm::value_ptr(zenith));
-    glUniform3fv(uSkyHaze_, 1, glm::value_ptr(hazeColor));
-    glUniform3fv(uSkySunDirection_, 1, glm::value_ptr(lights.sunDirection));
-    glUniform3fv(uSkySunColor_, 1, glm::value_ptr(lights.sunColor));
+    glUniformMatrix4fv(sky.uInverse, 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(sky.uEye, 1, glm::value_ptr(eye));
+    glUniform3fv(sky.uZenith, 1, glm::value_ptr(zenith));
+    glUniform3fv(sky.uHaze, 1, glm::value_ptr(hazeColor));
+    glUniform3fv(sky.uSunDirection, 1, glm::value_ptr(lights.sunDirection));
+    glUniform3fv(sky.uSunColor, 1, glm::value_ptr(lights.sunColor));
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(skyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, quality_.vertexLit ? 6 * kSkyGridColumns * kSkyGridRows : 3);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 }

@@ -20,10 +20,10 @@ namespace app {
 // eng::Camera::current: the draw list's batches (see DrawList) as instanced meshes, lit by the
 // sun with a filtered shadow map, sky and ground ambient and the point and spot lights, hazed
 // with distance, under a gradient sky with the sun; then line renderers as camera-facing
-// strips. The engine's quality level chooses the shadow map, multisampling, haze and draw
-// distance (see RenderQuality). Without a camera only the background is cleared. A scene with no
-// light at all gets a default sun. Main thread only; per frame it allocates only while the
-// scene grows.
+// strips. The engine's quality level chooses the shadow map, multisampling (not on a software
+// rasteriser), haze, draw distance and per-vertex lighting (see RenderQuality). Without a camera
+// only the background is cleared. A scene with no light at all gets a default sun. Main thread
+// only; per frame it allocates only while the scene grows.
 class SceneRenderer {
   public:
     SceneRenderer();
@@ -42,6 +42,9 @@ class SceneRenderer {
     int shadowMapSize() const { return shadowSize_; }
     // Samples per pixel of the last frame (0: drawn straight into the window).
     int samples() const { return samples_; }
+    // The driver rasterises on the processor (Mesa's llvmpipe or softpipe), where multisampling
+    // costs about its sample count in time: it is not used there.
+    bool softwareRasteriser() const { return softwareRasteriser_; }
 
   private:
     struct Mesh {
@@ -63,9 +66,19 @@ class SceneRenderer {
             uSkyAmbient = -1, uGroundAmbient = -1, uFill = -1, uPointPositionRange = -1,
             uPointColor = -1, uSpotDirectionCos = -1, uEye = -1, uHazeColor = -1, uHazeDensity = -1;
     };
+    // The sky, coloured per pixel or per vertex of a grid, and its uniform locations.
+    struct SkyProgram {
+        unsigned int id = 0;
+        int uInverse = -1, uEye = -1, uZenith = -1, uHaze = -1, uSunDirection = -1, uSunColor = -1;
+    };
     static constexpr int kShapeCount = static_cast<int>(eng::Renderer::Shape::OperatorCab) + 1;
+    static constexpr int kSkyGridColumns = 24, kSkyGridRows = 16;
 
     LitProgram& litProgram(int taps, bool cheap, bool pointLights, bool patterns);
+    LitProgram& vertexLitProgram(bool pointLights);
+    LitProgram& linkLit(LitProgram& program, bool vertexLit, int taps, bool cheap, bool pointLights,
+                        bool patterns);
+    static SkyProgram linkSky(bool perVertex);
 
     void applyQuality(int level, int width, int height);
     void ensureShadowMap(int size);
@@ -84,8 +97,10 @@ class SceneRenderer {
 
     // By taps (0, 1, 4, 9), cheap path, point lights and patterns.
     std::array<LitProgram, 32> litPrograms_{};
+    std::array<LitProgram, 2> vertexLitPrograms_{}; // without and with point lights
     unsigned int shadowProgram_ = 0;
-    unsigned int skyProgram_ = 0;
+    SkyProgram skyProgram_;
+    SkyProgram skyGridProgram_;
     unsigned int flatProgram_ = 0;
     std::array<Mesh, kShapeCount> meshes_{};
     unsigned int instanceBuffer_ = 0;
@@ -100,6 +115,7 @@ class SceneRenderer {
     unsigned int msDepth_ = 0;
     int msWidth_ = 0, msHeight_ = 0, msSamples_ = 0;
     int maxSamples_ = 0;
+    bool softwareRasteriser_ = false;
     unsigned int skyVao_ = 0;
     unsigned int lineVao_ = 0;
     unsigned int lineVbo_ = 0;
@@ -114,8 +130,6 @@ class SceneRenderer {
     bool mirroredFaces_ = false; // the front face is set for a mirrored model
 
     int uLightViewProjection_ = -1;
-    int uSkyInverse_ = -1, uSkyEye_ = -1, uSkyZenith_ = -1, uSkyHaze_ = -1, uSkySunDirection_ = -1,
-        uSkySunColor_ = -1;
     int uFlatViewProjection_ = -1;
 };
 

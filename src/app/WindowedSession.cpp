@@ -35,6 +35,9 @@ WindowedSession::WindowedSession(eng::Engine& engine, GameWindow& window, KeyRem
     engine_.setRenderer([this] { render(); });
     pause_.onSettingsChanged = [this](const PlayerSettings& settings) { applySettings(settings); };
     pause_.onButton = [this] { audio_.playClick(); };
+    if (renderer_.softwareRasteriser()) {
+        pause_.qualityNote = "Software renderer: no anti-aliasing at any level";
+    }
     applySettings(PlayerSettings::load(engine_.settings()));
 }
 

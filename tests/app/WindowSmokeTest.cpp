@@ -261,9 +261,6 @@ eng::Vec2 project(eng::Engine& engine, eng::Vec3 point, int width, int height) {
     return {(ndc.x * 0.5f + 0.5f) * width, (0.5f - ndc.y * 0.5f) * height};
 }
 
-// The hook's shadow at noon lies on the ground straight under it: darker than open ground
-// beside it at the default quality, and not there at the lowest level, which draws no shadows.
-// The shadow map's size follows the quality level.
 TEST_F(WindowSmokeTest, TheWidgetFontDrawsTurkishLetters) {
     ImFont* font = window->widgetFont();
     if (font == nullptr) {
@@ -275,6 +272,10 @@ TEST_F(WindowSmokeTest, TheWidgetFontDrawsTurkishLetters) {
     }
 }
 
+// The hook's shadow at noon lies on the ground straight under it: darker than open ground
+// beside it at the default quality, and not there at the lowest level, which draws no shadows
+// and lights per vertex as brightly as the other levels light per pixel. The shadow map's size
+// follows the quality level; a software rasteriser gets no multisampling at the highest.
 TEST_F(WindowSmokeTest, HookCastsANoonShadowWhoseMapFollowsTheQualityLevel) {
     eng::Engine engine;
     const NoonStage stage(engine);
@@ -291,6 +292,7 @@ TEST_F(WindowSmokeTest, HookCastsANoonShadowWhoseMapFollowsTheQualityLevel) {
 
     struct Seen {
         int shadowMap;
+        int samples;
         int under;
         int open;
     };
@@ -301,7 +303,7 @@ TEST_F(WindowSmokeTest, HookCastsANoonShadowWhoseMapFollowsTheQualityLevel) {
         EXPECT_TRUE(session.frame(1.f / 60.f));
         const std::vector<std::uint8_t> rgba = readFramebuffer(width, height);
         session.present();
-        return Seen{session.sceneRenderer().shadowMapSize(),
+        return Seen{session.sceneRenderer().shadowMapSize(), session.sceneRenderer().samples(),
                     brightness(pixel(rgba, static_cast<int>(under.x), static_cast<int>(under.y))),
                     brightness(pixel(rgba, static_cast<int>(open.x), static_cast<int>(open.y)))};
     };
@@ -315,6 +317,10 @@ TEST_F(WindowSmokeTest, HookCastsANoonShadowWhoseMapFollowsTheQualityLevel) {
     EXPECT_LT(normal.under, normal.open * 3 / 4) << "the ground under the hook is in shadow";
     EXPECT_LT(highest.under, highest.open * 3 / 4);
     EXPECT_GT(lowest.under, lowest.open * 9 / 10) << "no shadows at the lowest level";
+    EXPECT_NEAR(lowest.open, normal.open, normal.open / 10) << "open ground lit alike";
+    if (session.sceneRenderer().softwareRasteriser()) {
+        EXPECT_EQ(highest.samples, 0);
+    }
 }
 
 // Every scene of the game draws without a GL error at the lowest, default and highest quality.
