@@ -83,9 +83,7 @@ eng::Routine GDPR::DetectCountry() {
         eng::logLine(country->city);
         settings().setString("CountryPromo", promoRegionOf(local));
         CheckCountry();
-    } else if (result == eng::WebResult::ConnectionError ||
-               result == eng::WebResult::ProtocolError ||
-               result == eng::WebResult::DataProcessingError) {
+    } else if (eng::isTransferFailure(result)) {
         eng::logLine("Country lookup failed (" + std::string(eng::webResultName(result)) +
                      "): " + request->error());
         invoke("CheckCountry", 1.f, [this] { CheckCountry(); });

@@ -1,6 +1,7 @@
 #include "remote/MRM_JsonDataClass.h"
 
 #include "platform/json/JsonFields.h"
+#include "remote/MirroredLocalPromo.h"
 #include "remote/MirroredValues.h"
 
 #include <nlohmann/json.hpp>
@@ -10,34 +11,15 @@ namespace game {
 namespace {
 
 void readValues(const eng::JsonFields& fields, MRM_Values& values) {
-    for (const auto& entry : MirroredValues::booleans) {
-        fields.read(entry.key, values.*entry.member);
-    }
-    for (const auto& entry : MirroredValues::texts) {
-        fields.read(entry.key, values.*entry.member);
-    }
-    for (const auto& entry : MirroredValues::integers) {
-        fields.read(entry.key, values.*entry.member);
-    }
+    ReadMirrored(fields, values, MirroredValues::booleans);
+    ReadMirrored(fields, values, MirroredValues::texts);
+    ReadMirrored(fields, values, MirroredValues::integers);
     fields.read("DONTCHANCE", values.DONTCHANCE);
 }
 
 void readLocalPromo(const eng::JsonFields& fields, MRM_LocalPromo& promo) {
-    fields.read("AdsOneAvctive", promo.AdsOneAvctive);
-    fields.read("AdsOneImage", promo.AdsOneImage);
-    fields.read("AdsOneURL", promo.AdsOneURL);
-    fields.read("AdsTwoAvctive", promo.AdsTwoAvctive);
-    fields.read("AdsTwoImage", promo.AdsTwoImage);
-    fields.read("AdsTwoURL", promo.AdsTwoURL);
-    fields.read("AdsThreeAvctive", promo.AdsThreeAvctive);
-    fields.read("AdsThreeImage", promo.AdsThreeImage);
-    fields.read("AdsThreeURL", promo.AdsThreeURL);
-    fields.read("AdsFourAvctive", promo.AdsFourAvctive);
-    fields.read("AdsFourImage", promo.AdsFourImage);
-    fields.read("AdsFourURL", promo.AdsFourURL);
-    fields.read("AdsBannerAvctive", promo.AdsBannerAvctive);
-    fields.read("AdsBannerImage", promo.AdsBannerImage);
-    fields.read("AdsBannerURL", promo.AdsBannerURL);
+    ReadMirrored(fields, promo, MirroredLocalPromo::booleans);
+    ReadMirrored(fields, promo, MirroredLocalPromo::texts);
 }
 
 template <class T>

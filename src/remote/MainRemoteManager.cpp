@@ -6,7 +6,7 @@
 #include "platform/ui/Text.h"
 #include "remote/MRM_JsonDataClass.h"
 #include "remote/MirroredValues.h"
-#include "remote/StoredBool.h"
+#include "remote/StoredValue.h"
 
 #include <cmath>
 #include <cstdio>
@@ -21,11 +21,6 @@ std::string twoDigits(int value) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%s%02d", value < 0 ? "-" : "", std::abs(value));
     return digits;
-}
-
-bool retriesAfter(eng::WebResult result) {
-    return result == eng::WebResult::ConnectionError || result == eng::WebResult::ProtocolError ||
-           result == eng::WebResult::DataProcessingError;
 }
 
 } // namespace
@@ -46,9 +41,9 @@ void MainRemoteManager::onFirstRun() {
     MRM = this;
     const int session = settings().getInt("Session", 0) + 1;
     settings().setInt("Session", session);
-    LoadStoredBool(settings(), "SavedGameRemote", SettingsSaved);
-    LoadStoredBool(settings(), "LocalPromoSaved", LocalPromoSaved);
-    LoadStoredBool(settings(), "RandomPromoSaved", RandomPromoSaved);
+    LoadValue(settings(), "SavedGameRemote", SettingsSaved);
+    LoadValue(settings(), "LocalPromoSaved", LocalPromoSaved);
+    LoadValue(settings(), "RandomPromoSaved", RandomPromoSaved);
     invoke("StartGoogleAds", 7.f, [this] { StartGoogleAds(); });
     startRoutine(getData(), "getData");
 }
@@ -77,7 +72,7 @@ eng::Routine MainRemoteManager::getData() {
         ApplyGameRemoteSettings(request->text());
         co_return;
     }
-    if (retriesAfter(request->result())) {
+    if (eng::isTransferFailure(request->result())) {
         eng::logLine("Remote settings download failed (" +
                      std::string(eng::webResultName(request->result())) + "): " + request->error());
         if (SettingsSaved) {
@@ -95,15 +90,9 @@ void MainRemoteManager::ApplyGameRemoteSettings(std::string_view text) {
     const PromoRegion region =
         MRM_JsonDataClass::RegionOf(settings().getString("CountryPromo", "OTHER"));
     const MRM_Values& values = document->values(region);
-    for (const auto& entry : MirroredValues::booleans) {
-        this->*entry.field = values.*entry.member;
-    }
-    for (const auto& entry : MirroredValues::texts) {
-        this->*entry.field = values.*entry.member;
-    }
-    for (const auto& entry : MirroredValues::integers) {
-        this->*entry.field = values.*entry.member;
-    }
+    ApplyMirrored(*this, values, MirroredValues::booleans);
+    ApplyMirrored(*this, values, MirroredValues::texts);
+    ApplyMirrored(*this, values, MirroredValues::integers);
     DONTCHANCE = values.DONTCHANCE;
     invoke("SaveGameRemoteSettigs", 3.f, [this] { SaveGameRemoteSettigs(); });
     GameRemoteSettigsLoaded = true;
@@ -124,42 +113,30 @@ void MainRemoteManager::SaveGameRemoteSettigs() {
     if (!DONTCHANCE) {
         return;
     }
-    for (const auto& entry : MirroredValues::booleans) {
-        SaveStoredBool(settings(), entry.key, this->*entry.field);
-    }
-    for (const auto& entry : MirroredValues::texts) {
-        settings().setString(entry.key, this->*entry.field);
-    }
-    for (const auto& entry : MirroredValues::integers) {
-        settings().setInt(entry.key, this->*entry.field);
-    }
+    StoreMirrored(settings(), *this, MirroredValues::booleans);
+    StoreMirrored(settings(), *this, MirroredValues::texts);
+    StoreMirrored(settings(), *this, MirroredValues::integers);
     settings().setInt("SavedGameRemote", 1);
     RunPromoChain();
 }
 
 void MainRemoteManager::LoadGameRemoteSettings() {
-    for (const auto& entry : MirroredValues::booleans) {
-        LoadStoredBool(settings(), entry.key, this->*entry.field);
-    }
-    for (const auto& entry : MirroredValues::texts) {
-        this->*entry.field = settings().getString(entry.key, this->*entry.field);
-    }
-    for (const auto& entry : MirroredValues::integers) {
-        this->*entry.field = settings().getInt(entry.key, this->*entry.field);
-    }
+    LoadMirrored(settings(), *this, MirroredValues::booleans);
+    LoadMirrored(settings(), *this, MirroredValues::texts);
+    LoadMirrored(settings(), *this, MirroredValues::integers);
     RunPromoChain();
 }
 
 void MainRemoteManager::RunPromoChain() {
     if (RandomPromoActive) {
-        StartRandomPromo();
+        startRoutine(RandomPromo(), "RandomPromo");
         return;
     }
     if (GlobalPromoActive) {
         LocalPromojsonUrl = GlobalPromoURL;
     }
     if (!LocalPromoSettigsLoaded) {
-        StartLocalPromo();
+        startRoutine(LocalPromo(), "LocalPromo");
     }
 }
 

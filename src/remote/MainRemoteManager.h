@@ -143,6 +143,24 @@ class MainRemoteManager : public eng::Component {
     // "{0:00}:{1:00}": whole minutes and the seconds left over, so 89 shows as "01:29".
     static std::string FormatCountdown(float seconds);
 
+    // The promo draw: four distinct indices of Randomimage into promoOne ... promoFour, drawn
+    // anew from all entries; with fewer than four entries the picks keep their values.
+    void RandomList();
+    // Stores the four picked entries' pictures and links, then "RandomPromoSaved" 1. A pick
+    // that names no entry stores nothing (logged).
+    void SaveRandomPromo();
+    // After a failed random promo download: appends the four stored picks behind whatever
+    // entries the lists hold (unless they hold exactly four) with the picks set to 0 ... 3,
+    // then refreshes the last promo button that started, when CheckGameObjects is set.
+    void LoadRandomPromo();
+    // Stores the applied local promo slots, then "LocalPromoSaved" 1; nothing when DONTCHANCE
+    // is false.
+    void SaveLocalPromo();
+    // Reads the stored local promo slots back (an absent switch reads as off).
+    void LoadLocalPromo();
+    // Whether `pick` indexes an entry of both random promo lists.
+    bool HoldsRandomEntry(int pick) const;
+
   private:
     friend struct MirroredValues;
 
@@ -152,10 +170,11 @@ class MainRemoteManager : public eng::Component {
     void ApplyGameRemoteSettings(std::string_view text);
     void DisplayTime(float seconds);
     void RunPromoChain();
-    // The promo downloads of the promo buttons. They start the local and random promo routines
-    // once those exist; until then they log the address they would fetch.
-    void StartLocalPromo();
-    void StartRandomPromo();
+    // The promo downloads, 0.5 s after the promo chain starts them.
+    eng::Routine LocalPromo();
+    eng::Routine RandomPromo();
+    void ApplyLocalPromo(std::string_view text);
+    void ApplyRandomPromo(std::string_view text);
 
     std::string AdmobBannerPosition; // stored only; the banner position is BannerPosition
     std::string AdmobBannerSize; // stored only; the banner size is bannersize

@@ -2,7 +2,7 @@
 
 namespace game {
 
-const std::array<MirroredValues::Entry<bool>, 15> MirroredValues::booleans{{
+const MirroredTable<MRM_Values, bool, 15> MirroredValues::booleans{{
     {"AdmobActive", &MRM_Values::AdmobActive, &MainRemoteManager::AdmobActive},
     {"AdmobBannerActive", &MRM_Values::AdmobBannerActive, &MainRemoteManager::AdmobBannerActive},
     {"AdmobGecisActive", &MRM_Values::AdmobGecisActive, &MainRemoteManager::AdmobGecisActive},
@@ -24,7 +24,7 @@ const std::array<MirroredValues::Entry<bool>, 15> MirroredValues::booleans{{
      &MainRemoteManager::ActiveThirdPartySDK},
 }};
 
-const std::array<MirroredValues::Entry<std::string>, 11> MirroredValues::texts{{
+const MirroredTable<MRM_Values, std::string, 11> MirroredValues::texts{{
     {"AdmobAppId", &MRM_Values::AdmobAppId, &MainRemoteManager::AdmobAppId},
     {"AdmobBanner", &MRM_Values::AdmobBanner, &MainRemoteManager::AdmobBanner},
     {"AdmobBannerPosition", &MRM_Values::AdmobBannerPosition,
@@ -39,7 +39,7 @@ const std::array<MirroredValues::Entry<std::string>, 11> MirroredValues::texts{{
     {"GlobalPromoURL", &MRM_Values::GlobalPromoURL, &MainRemoteManager::GlobalPromoURL},
 }};
 
-const std::array<MirroredValues::Entry<int>, 4> MirroredValues::integers{{
+const MirroredTable<MRM_Values, int, 4> MirroredValues::integers{{
     {"AppOpenSessionCountForStartGame", &MRM_Values::AppOpenSessionCountForStartGame,
      &MainRemoteManager::AppOpenSessionCountForStartGame},
     {"AdmobShowFirstSecond", &MRM_Values::AdmobShowFirstSecond,

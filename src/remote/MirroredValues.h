@@ -1,9 +1,8 @@
 #pragma once
 
 #include "remote/MRM_Values.h"
-#include "remote/MainRemoteManager.h"
+#include "remote/MirroredEntry.h"
 
-#include <array>
 #include <string>
 
 namespace game {
@@ -12,14 +11,9 @@ namespace game {
 // the stored write order: booleans, then texts, then integers. DONTCHANCE is not among them:
 // it is applied but never stored.
 struct MirroredValues {
-    template <class T> struct Entry {
-        const char* key;
-        T MRM_Values::*member;
-        T MainRemoteManager::*field;
-    };
-    static const std::array<Entry<bool>, 15> booleans;
-    static const std::array<Entry<std::string>, 11> texts;
-    static const std::array<Entry<int>, 4> integers;
+    static const MirroredTable<MRM_Values, bool, 15> booleans;
+    static const MirroredTable<MRM_Values, std::string, 11> texts;
+    static const MirroredTable<MRM_Values, int, 4> integers;
 };
 
 } // namespace game

@@ -35,7 +35,7 @@ struct ServicesServerOptions {
 //   GET /remote/settings.json, /remote/localpromo.json, /remote/globalpromo.json,
 //       /remote/randompromo.json                 the documents (globalpromo is localpromo)
 //   GET /promo/NAME.png                          a generated picture (one, two, three, four,
-//                                                banner, random1 ... random5)
+//                                                banner, random1 ... random6)
 //   GET /promo/NAME.html                         the page a promo links to
 //   GET /country                                 {"country_code", "country_name", "city", ...}
 //   GET /privacy.html                            the privacy policy page

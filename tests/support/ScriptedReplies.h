@@ -2,15 +2,18 @@
 
 #include "support/LoopbackServer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace eng::test {
 
 // A loopback server whose replies a test sets per path while it runs: a status and a body,
-// or one of the faults a real server shows. Every request is counted per path.
+// or one of the faults a real server shows, or a sequence of them (one per request, the last
+// repeating). Every request is counted per path.
 class ScriptedReplies {
   public:
     enum class Fault { None, Truncated, Dropped, Slow, RedirectLoop, RedirectToFtp };
@@ -28,9 +31,11 @@ class ScriptedReplies {
                          });
           }) {}
 
-    void set(const std::string& path, Reply reply) {
+    void set(const std::string& path, Reply reply) { setSequence(path, {std::move(reply)}); }
+    // Request k since this call gets replies[k]; later requests get the last one.
+    void setSequence(const std::string& path, std::vector<Reply> replies) {
         std::lock_guard lock(mutex_);
-        replies_[path] = std::move(reply);
+        replies_[path] = {std::move(replies), 0};
     }
     int hits(const std::string& path) const {
         std::lock_guard lock(mutex_);
@@ -46,11 +51,13 @@ class ScriptedReplies {
             std::lock_guard lock(mutex_);
             ++hits_[path];
             const auto found = replies_.find(path);
-            if (found == replies_.end()) {
+            if (found == replies_.end() || found->second.replies.empty()) {
                 response.status = 404;
                 return;
             }
-            reply = found->second;
+            Sequence& sequence = found->second;
+            reply = sequence.replies[std::min(sequence.next, sequence.replies.size() - 1)];
+            ++sequence.next;
         }
         switch (reply.fault) {
         case Fault::None:
@@ -81,8 +88,13 @@ class ScriptedReplies {
         }
     }
 
+    struct Sequence {
+        std::vector<Reply> replies;
+        std::size_t next = 0;
+    };
+
     mutable std::mutex mutex_;
-    std::map<std::string, Reply> replies_;
+    std::map<std::string, Sequence> replies_;
     std::map<std::string, int> hits_;
     LoopbackServer server_;
 };

@@ -20,4 +20,9 @@ const char* webResultName(WebResult result) {
     return "other";
 }
 
+bool isTransferFailure(WebResult result) {
+    return result == WebResult::ConnectionError || result == WebResult::ProtocolError ||
+           result == WebResult::DataProcessingError;
+}
+
 } // namespace eng

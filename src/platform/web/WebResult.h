@@ -13,5 +13,8 @@ enum class WebResult {
 };
 
 const char* webResultName(WebResult result);
+// A request that was sent and failed (connection, protocol or data-processing error), as
+// opposed to one that succeeded, is still running or had no usable address.
+bool isTransferFailure(WebResult result);
 
 } // namespace eng

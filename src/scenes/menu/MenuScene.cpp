@@ -11,6 +11,7 @@
 #include "scenes/menu/CanvasKit.h"
 #include "scenes/menu/GameLevels.h"
 #include "scenes/menu/MenuPanelSwitch.h"
+#include "scenes/menu/PromoKit.h"
 #include "scenes/menu/ServicesKit.h"
 #include "scenes/menu/StoreKit.h"
 #include "scenes/menu/UpdateKit.h"
@@ -128,7 +129,7 @@ void buildMenuScene(eng::Engine& engine) {
     settingsPanel.setActive(false);
 
     buildStoreRequests(engine);
-    buildServices(engine);
+    buildServices(engine, buildPromoButtons(engine));
     buildUpdatePrompt(engine);
 }
 

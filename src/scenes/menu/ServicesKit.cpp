@@ -83,8 +83,12 @@ eng::GameObject& prompt(eng::Engine& engine, game::GDPR& consent, const PromptLa
 
 } // namespace
 
-void buildServices(eng::Engine& engine) {
+void buildServices(eng::Engine& engine, eng::GameObject& promoButtons) {
     const eng::ServiceAddresses& services = engine.web().services();
+    game::MainRemoteManager* running = game::MainRemoteManager::MRM.get();
+    if (running != nullptr && &running->engine() == &engine) {
+        running->CheckGameObjects = &promoButtons;
+    }
 
     eng::GameObject& managerObject = engine.createObject("MainRemoteManager");
     auto& manager = managerObject.addComponent<game::MainRemoteManager>();
@@ -93,6 +97,7 @@ void buildServices(eng::Engine& engine) {
     manager.jsonUrl = services.settings;
     manager.LocalPromojsonUrl = services.localPromo;
     manager.RandomPromojsonUrl = services.randomPromo;
+    manager.CheckGameObjects = &promoButtons;
     manager.GoogleAdsPrefab = {"GoogleMobileAds", [](eng::GameObject& root) {
                                    root.addComponent<game::GoogleMobileAdsScript>();
                                }};

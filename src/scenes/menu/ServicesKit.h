@@ -2,7 +2,8 @@
 
 namespace eng {
 class Engine;
-}
+class GameObject;
+} // namespace eng
 
 namespace scenes {
 
@@ -16,8 +17,9 @@ inline constexpr const char* kPrivacy = "ConsentPrivacy";
 
 // The first scene's services: the remote settings manager with its splash cards (which
 // survive with it) and the consent component with its prompt in both layouts, addressed by
-// the engine's service addresses. Build it after the scene's other widgets so that the
-// splash and the prompt draw over them.
-void buildServices(eng::Engine& engine);
+// the engine's service addresses. `promoButtons` becomes the manager's CheckGameObjects (also
+// the surviving manager's, on a later visit). Build it after the scene's other widgets so
+// that the splash and the prompt draw over them.
+void buildServices(eng::Engine& engine, eng::GameObject& promoButtons);
 
 } // namespace scenes
