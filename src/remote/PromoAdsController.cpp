@@ -135,15 +135,16 @@ eng::Routine PromoAdsController::CountDownForCheckGameSetting() {
 }
 
 void PromoAdsController::ShowPicture(const eng::Picture& picture) {
-    (void)picture;
+    const std::string name = PictureName();
+    engine().pictures().publish(name, picture);
     if (eng::Image* image = icon.get()) {
-        image->sprite = PictureName();
+        image->sprite = name;
     }
     SetVisible(true);
 }
 
 std::string PromoAdsController::PictureName() const {
-    return "promo/" + std::to_string(lifeId().slot) + "." + std::to_string(lifeId().generation);
+    return "promo/" + std::to_string(static_cast<int>(selectPromo));
 }
 
 void PromoAdsController::SetVisible(bool visible) {

@@ -20,7 +20,7 @@ namespace game {
 // the slot's fixed local promo values. The first request goes out a slot-dependent delay after
 // start; a failed picture hides the button and is asked for again 4 s later, at most 10 times
 // per start. All waits run on game time. The picture is published in the engine's pictures
-// under a name of this button's and shown by `icon`.
+// as "promo/<slot number>" (one name per slot, reused on every visit) and shown by `icon`.
 class PromoAdsController : public eng::Component {
   public:
     enum SelectPromo : int { One = 0, Two = 1, Three = 2, Four = 3, BannerPromo = 4 };
@@ -49,7 +49,7 @@ class PromoAdsController : public eng::Component {
     void ShowPicture(const eng::Picture& picture);
     void SetVisible(bool visible);
     void Download(const std::string& image, const std::string& link);
-    // The name this button's picture is shown under.
+    // The name this slot's picture is published under.
     std::string PictureName() const;
 
     std::string OpenUrl; // the link opened on tap

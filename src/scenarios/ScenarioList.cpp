@@ -7,6 +7,7 @@
 #include "scenarios/ForkliftTimed.h"
 #include "scenarios/MachineSurveys.h"
 #include "scenarios/MachineYardRun.h"
+#include "scenarios/PromoButtonsRun.h"
 #include "scenarios/RemindersRun.h"
 #include "scenarios/RemoteFirstLaunchOffline.h"
 #include "scenarios/RemoteSettingsRun.h"
@@ -45,6 +46,7 @@ const std::vector<std::pair<std::string_view, Factory>>& factories() {
         {"consent-eu", [] { return std::make_unique<ConsentEu>(); }},
         {"reminders", [] { return std::make_unique<RemindersRun>(); }},
         {"update-prompt", [] { return std::make_unique<UpdatePromptRun>(); }},
+        {"promo-buttons", [] { return std::make_unique<PromoButtonsRun>(); }},
         {"backhoe-work",
          [] {
              MachineYardRun::LiftPlan lift;

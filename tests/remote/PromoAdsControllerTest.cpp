@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <vector>
 
 namespace game::test {
@@ -91,8 +90,10 @@ TEST_F(PromoAdsControllerTest, EachSlotSendsItsFirstRequestAfterItsOwnDelay) {
             << "slot " << static_cast<int>(cases[index].slot);
     }
     runGame(0.1f);
-    for (const PromoAdsController* button : buttons) {
-        EXPECT_TRUE(shown(*button) && hasPicture(*button)) << "a picture arrived";
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        EXPECT_TRUE(shown(*buttons[index])) << "slot " << static_cast<int>(cases[index].slot);
+        EXPECT_EQ(shadeShown(*buttons[index]), static_cast<int>(cases[index].delay * 10))
+            << "each slot shows its own picture";
     }
 }
 
@@ -116,14 +117,13 @@ TEST_F(PromoAdsControllerTest,
     auto& banner = addButton(PromoAdsController::BannerPromo);
     runGame(3.7f);
     const int picks[] = {manager.promoOne, manager.promoTwo, manager.promoThree, manager.promoFour};
-    std::set<std::string> sprites;
     for (std::size_t slot = 0; slot < 4; ++slot) {
         EXPECT_EQ(replies.hits(picturePath(picks[slot])), 1) << "slot " << slot;
-        EXPECT_TRUE(shown(*buttons[slot]) && hasPicture(*buttons[slot])) << "slot " << slot;
-        sprites.insert(buttons[slot]->icon.get()->sprite);
+        EXPECT_TRUE(shown(*buttons[slot])) << "slot " << slot;
+        EXPECT_EQ(shadeShown(*buttons[slot]), 10 + picks[slot])
+            << "slot " << slot << " shows its pick";
         buttons[slot]->OpenURL();
     }
-    EXPECT_EQ(sprites.size(), 4u) << "each button shows its own picture";
     EXPECT_EQ(opened, (std::vector<std::string>{link(picks[0]), link(picks[1]), link(picks[2]),
                                                 link(picks[3])}));
     EXPECT_FALSE(shown(banner));
@@ -145,7 +145,8 @@ TEST_F(PromoAdsControllerTest, ButtonsAskingInTheSecondBeforeTheDrawShareTheStar
     manager.SaveGameRemoteSettigs(); // applied at 1.7 s, drawn at 2.7 s
     runGame(1.4f);
     EXPECT_EQ(replies.hits(picturePath(0)), 2) << "both buttons show entry 0, the starting pick";
-    EXPECT_TRUE(shown(one) && shown(two));
+    EXPECT_EQ(shadeShown(one), 10);
+    EXPECT_EQ(shadeShown(two), 10);
     EXPECT_EQ(engine.settings().getString("SavedPromoFourImage"), replies.url(picturePath(0)));
     runGame(0.2f);
     EXPECT_EQ(manager.finishedNumbers.size(), 4u) << "the draw came after";
@@ -193,6 +194,7 @@ TEST_F(PromoAdsControllerTest, AFailedPictureHidesTheButtonAndIsAskedForAgainFou
         run.runGame(60.f);
         EXPECT_EQ(run.replies.hits("/one.png"), row.requests) << row.name << ": no more requests";
         EXPECT_EQ(shown(button), row.shownAtEnd) << row.name;
+        EXPECT_EQ(run.shadeShown(button), row.shownAtEnd ? 7 : -1) << row.name;
         EXPECT_EQ(button.TryAgainCount, row.retries) << row.name;
     }
 }
@@ -221,7 +223,7 @@ TEST_F(PromoAdsControllerTest, WithoutAManagerAButtonKeepsItsSceneState) {
     runGame(5.f);
     EXPECT_EQ(PromoAdsController::PAC.get(), &button);
     EXPECT_TRUE(shown(button));
-    EXPECT_FALSE(hasPicture(button));
+    EXPECT_EQ(picture(button), nullptr);
     EXPECT_EQ(replies.hits("/one.png"), 0);
 }
 

@@ -59,8 +59,16 @@ class PromoFixture : public RemoteFixture {
     static bool shown(const PromoAdsController& button) {
         return button.iconGameObject.get()->activeSelf();
     }
-    static bool hasPicture(const PromoAdsController& button) {
-        return !button.icon.get()->sprite.empty();
+    // The picture the button's icon shows, or null.
+    const eng::Picture* picture(const PromoAdsController& button) const {
+        const eng::PictureRegistry::Entry* entry =
+            engine.pictures().find(button.icon.get()->sprite);
+        return entry != nullptr ? &entry->picture : nullptr;
+    }
+    // The shade of the picture the button shows (see png()); -1 for none.
+    int shadeShown(const PromoAdsController& button) const {
+        const eng::Picture* shown = picture(button);
+        return shown != nullptr && !shown->rgba.empty() ? shown->rgba[0] : -1;
     }
 };
 
