@@ -2,7 +2,8 @@
 // desktop. For each quality level, plays the truck-crane level while the scripted operator
 // works the crane and the forklift level while the forklift drives, and prints the median and
 // 95th percentile of the frame and of its parts: render (scene, widgets, sound sync), swap
-// (waiting for the rasteriser to finish) and engine (the engine frame without rendering).
+// (waiting for the rasteriser to finish) and engine (the engine frame without rendering), and
+// the heap allocations (operator new, any thread) per measured frame.
 //
 //   xvfb-run -a build/bench/window_frame_bench [--frames N] [--levels 0,3] [--warmup N]
 //                                              [--screenshots DIR]
@@ -17,6 +18,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "scenarios/ScenarioList.h"
+#include "support/AllocationCounter.h"
 
 #include <algorithm>
 #include <chrono>
@@ -35,6 +37,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Samples {
     std::vector<double> frame, render, swap, engine;
+    long long allocations = 0;
 };
 
 double percentile(std::vector<double> values, double fraction) {
@@ -48,10 +51,14 @@ double percentile(std::vector<double> values, double fraction) {
 
 void report(const char* scene, int level, int shapes, const Samples& s) {
     std::printf("%-10s quality %d  %4d shapes  frame %6.2f / %6.2f ms  render %6.2f / %6.2f  "
-                "swap %6.2f / %6.2f  engine %5.2f / %5.2f  (median / p95)\n",
+                "swap %6.2f / %6.2f  engine %5.2f / %5.2f  (median / p95)  %.2f allocations a "
+                "frame\n",
                 scene, level, shapes, percentile(s.frame, 0.5), percentile(s.frame, 0.95),
                 percentile(s.render, 0.5), percentile(s.render, 0.95), percentile(s.swap, 0.5),
-                percentile(s.swap, 0.95), percentile(s.engine, 0.5), percentile(s.engine, 0.95));
+                percentile(s.swap, 0.95), percentile(s.engine, 0.5), percentile(s.engine, 0.95),
+                s.frame.empty()
+                    ? 0.0
+                    : static_cast<double>(s.allocations) / static_cast<double>(s.frame.size()));
     std::fflush(stdout);
 }
 
@@ -63,16 +70,24 @@ Samples measure(app::WindowedSession& session, const app::GameWindow& window, in
     Samples s;
     for (int i = 0; i < warmup + frames; ++i) {
         drive();
+        const bool measured = i >= warmup;
+        eng::test::countingAllocations = measured;
+        const long long allocationsBefore = eng::test::allocations.load();
         const Clock::time_point start = Clock::now();
         if (!session.frame(1.f / 60.f)) {
+            eng::test::countingAllocations = false;
             break;
         }
         const Clock::time_point beforeSwap = Clock::now();
+        eng::test::countingAllocations = false;
         if (i + 1 == warmup + frames && !screenshot.empty()) {
             app::writeScreenshot(screenshot, window.width(), window.height());
         }
+        eng::test::countingAllocations = measured;
         session.present();
         const Clock::time_point end = Clock::now();
+        eng::test::countingAllocations = false;
+        s.allocations += eng::test::allocations.load() - allocationsBefore;
         if (i < warmup) {
             continue;
         }

@@ -73,12 +73,14 @@ void DrawList::build(const std::vector<eng::GameObject*>& objects, const DrawVie
         }
         const bool large = entry.radius > kLargeRadius;
         const bool pointLit = entry.instance.params.w > 0.f;
+        const bool lowDetail = distance - entry.radius > view.fullDetailDistance;
         const unsigned key = entry.transparent
-                                 ? 1u << 9
-                                 : (large ? 1u << 8 : 0u) | (pointLit ? 1u << 7 : 0u) |
+                                 ? 1u << 12
+                                 : (large ? 1u << 11 : 0u) | (pointLit ? 1u << 10 : 0u) |
+                                       (lowDetail ? 1u << 9 : 0u) |
                                        (static_cast<unsigned>(entry.shape) << 1) |
                                        (entry.mirrored ? 1u : 0u);
-        order_.push_back({key, entry.transparent ? -distance : distance, i});
+        order_.push_back({key, entry.transparent ? -distance : distance, i, lowDetail});
     }
     instances_.clear();
     viewBatches_.clear();
@@ -91,7 +93,7 @@ void DrawList::build(const std::vector<eng::GameObject*>& objects, const DrawVie
             const Entry& entry = entries_[static_cast<std::size_t>(i)];
             if (entry.castsShadow && !entry.transparent && entry.radius <= kLargeRadius &&
                 glm::length(entry.centre - view.shadowCentre) < view.shadowRadius + entry.radius) {
-                order_.push_back({static_cast<unsigned>(entry.shape), 0.f, i});
+                order_.push_back({static_cast<unsigned>(entry.shape), 0.f, i, true});
             }
         }
         emit(order_, shadowBatches_, false);
@@ -239,8 +241,12 @@ glm::ivec4 DrawList::nearestLights(eng::Vec3 centre, float radius) const {
 }
 
 void DrawList::emit(std::vector<Order>& order, std::vector<DrawBatch>& batches, bool viewList) {
+    // The entry breaks ties, so an unchanged scene gives the same lists frame after frame.
     std::sort(order.begin(), order.end(), [](const Order& a, const Order& b) {
-        return a.key != b.key ? a.key < b.key : a.depth < b.depth;
+        if (a.key != b.key) {
+            return a.key < b.key;
+        }
+        return a.depth != b.depth ? a.depth < b.depth : a.entry < b.entry;
     });
     for (const Order& item : order) {
         const Entry& entry = entries_[static_cast<std::size_t>(item.entry)];
@@ -250,6 +256,7 @@ void DrawList::emit(std::vector<Order>& order, std::vector<DrawBatch>& batches, 
         batch.large = viewList && !entry.transparent && entry.radius > kLargeRadius;
         batch.transparent = entry.transparent;
         batch.pointLit = viewList && entry.instance.params.w > 0.f;
+        batch.lowDetail = item.lowDetail;
         batch.first = static_cast<int>(instances_.size());
         batch.count = 1;
         batch.nearest = item.depth;
@@ -258,7 +265,7 @@ void DrawList::emit(std::vector<Order>& order, std::vector<DrawBatch>& batches, 
             DrawBatch& last = batches.back();
             if (last.shape == batch.shape && last.mirrored == batch.mirrored &&
                 last.large == batch.large && last.transparent == batch.transparent &&
-                last.pointLit == batch.pointLit) {
+                last.pointLit == batch.pointLit && last.lowDetail == batch.lowDetail) {
                 ++last.count;
                 continue;
             }

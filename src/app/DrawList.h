@@ -31,6 +31,7 @@ struct DrawBatch {
     bool large = false; // the ground and other large parts: drawn last, on the cheap path
     bool transparent = false;
     bool pointLit = false; // some instance is lit by a point or spot light
+    bool lowDetail = false; // drawn with the shape's lighter mesh (see partMeshLowDetail)
     int first = 0;
     int count = 0;
     float nearest = 0.f; // view batches: metres from the eye to the nearest instance
@@ -43,13 +44,17 @@ struct DrawView {
     float drawDistance = 400.f; // parts entirely beyond it are left out
     eng::Vec3 shadowCentre{0.f}; // the sphere the shadow map covers
     float shadowRadius = 0.f; // 0: no shadow pass
+    // Parts whose nearest point is farther from the eye take the lighter meshes (0: all do);
+    // shadow casters always do.
+    float fullDetailDistance = 40.f;
 };
 
 // Turns scene state into draw lists, the one place that does: the lights, then every active,
 // enabled eng::Renderer inside the view (frustum and draw distance) as an instance, grouped in
 // batches by shape; opaque batches nearest first with the large parts last, transparent
 // instances farthest first; each instance lit by the nearest point and spot lights that reach
-// it; and a second list of the shadow casters inside the shadow sphere. A part on an object
+// it; far parts on the lighter meshes; and a second list of the shadow casters inside the
+// shadow sphere. A part on an object
 // whose light is on glows in the light's colour. Storage is kept between frames, so a frame
 // allocates only while the scene grows.
 class DrawList {
@@ -80,6 +85,7 @@ class DrawList {
         unsigned key;
         float depth;
         int entry;
+        bool lowDetail;
     };
 
     void gather(const std::vector<eng::GameObject*>& objects);

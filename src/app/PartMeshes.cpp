@@ -20,14 +20,19 @@ constexpr Vec4 kGlazing{0.1f, 0.14f, 0.18f, 0.f};
 constexpr Vec4 kDarkWood{0.33f, 0.21f, 0.1f, 0.f};
 constexpr Vec4 kConcrete{0.62f, 0.61f, 0.58f, 0.f};
 
-ShapeMesh tube() {
+// Segments round the full meshes' curves and round their lighter forms'.
+constexpr int kRoundSegments = 24;
+constexpr int kLowRoundSegments = 12;
+
+ShapeMesh tube(int segments) {
     ShapeMesh mesh;
     mesh.addLathe(
-        {{{0.4f, -0.5f}}, {{0.5f, -0.5f}}, {{0.5f, 0.5f}}, {{0.4f, 0.5f}}, {{0.4f, -0.5f}}}, 24);
+        {{{0.4f, -0.5f}}, {{0.5f, -0.5f}}, {{0.5f, 0.5f}}, {{0.4f, 0.5f}}, {{0.4f, -0.5f}}},
+        segments);
     return mesh;
 }
 
-ShapeMesh tyre() {
+ShapeMesh tyre(int segments, bool bolts) {
     ShapeMesh mesh;
     mesh.addLathe({{{0.f, -0.4f}, kHub},
                    {{0.2f, -0.4f}, kRim},
@@ -41,16 +46,16 @@ ShapeMesh tyre() {
                    {{0.31f, 0.46f}, kRim},
                    {{0.2f, 0.4f}, kHub},
                    {{0.f, 0.4f}}},
-                  24, 0.03f);
+                  segments, 0.03f);
     mesh.trim = kDarkSteel;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; bolts && i < 6; ++i) {
         const float angle = 2.f * kPi * i / 6.f;
         const Vec3 at(0.12f * std::cos(angle), 0.f, 0.12f * std::sin(angle));
         for (float side : {-1.f, 1.f}) {
             mesh.addBox(at + Vec3(0.f, side * 0.415f, 0.f), Vec3(0.05f, 0.03f, 0.05f));
         }
     }
-    mesh.addCylinder({0.f, -0.44f, 0.f}, {0.f, 0.44f, 0.f}, 0.06f, 12);
+    mesh.addCylinder({0.f, -0.44f, 0.f}, {0.f, 0.44f, 0.f}, 0.06f, segments / 2);
     return mesh;
 }
 
@@ -139,18 +144,18 @@ ShapeMesh pallet() {
     return mesh;
 }
 
-ShapeMesh hookBlock() {
+ShapeMesh hookBlock(int segments) {
     ShapeMesh mesh;
     for (float side : {-1.f, 1.f}) {
         mesh.addBevelBox({side * 0.3f, 0.2f, 0.f}, {0.12f, 0.58f, 0.9f}, 0.03f);
     }
     mesh.trim = kRim;
     for (float x : {-0.12f, 0.12f}) { // the sheaves
-        mesh.addCylinder({x - 0.08f, 0.25f, 0.f}, {x + 0.08f, 0.25f, 0.f}, 0.3f, 20);
+        mesh.addCylinder({x - 0.08f, 0.25f, 0.f}, {x + 0.08f, 0.25f, 0.f}, 0.3f, segments);
     }
-    mesh.addCylinder({-0.38f, 0.25f, 0.f}, {0.38f, 0.25f, 0.f}, 0.06f, 10); // the axle
+    mesh.addCylinder({-0.38f, 0.25f, 0.f}, {0.38f, 0.25f, 0.f}, 0.06f, segments / 2); // the axle
     mesh.trim = kDarkSteel;
-    mesh.addCylinder({0.f, -0.1f, 0.f}, {0.f, -0.24f, 0.f}, 0.07f, 12); // the shank
+    mesh.addCylinder({0.f, -0.1f, 0.f}, {0.f, -0.24f, 0.f}, 0.07f, segments / 2); // the shank
     const Vec3 centre(0.f, -0.36f, 0.04f);
     const float radius = 0.12f;
     Vec3 previous(0.f, -0.24f, 0.f);
@@ -177,10 +182,10 @@ ShapeMesh fence() {
     return mesh;
 }
 
-ShapeMesh container() {
+ShapeMesh container(bool ribs) {
     ShapeMesh mesh;
     mesh.addBox(Vec3(0.f), {0.95f, 0.94f, 0.98f});
-    for (int i = 0; i < 14; ++i) { // the corrugation
+    for (int i = 0; ribs && i < 14; ++i) { // the corrugation
         const float z = -0.47f + 0.94f * i / 13.f;
         for (float side : {-1.f, 1.f}) {
             mesh.addBox({side * 0.48f, 0.f, z}, {0.02f, 0.88f, 0.018f});
@@ -291,9 +296,9 @@ ShapeMesh partMesh(eng::Renderer::Shape shape) {
     case Shape::Box:
         return ShapeMesh::box();
     case Shape::Cylinder:
-        return ShapeMesh::cylinder();
+        return ShapeMesh::cylinder(kRoundSegments);
     case Shape::Sphere:
-        return ShapeMesh::sphere();
+        return ShapeMesh::sphere(kRoundSegments, 16);
     case Shape::Plane:
         return ShapeMesh::plane();
     case Shape::Capsule:
@@ -304,9 +309,9 @@ ShapeMesh partMesh(eng::Renderer::Shape shape) {
         return mesh;
     }
     case Shape::Tube:
-        return tube();
+        return tube(kRoundSegments);
     case Shape::Tyre:
-        return tyre();
+        return tyre(kRoundSegments, true);
     case Shape::BoomSection:
         return boomSection();
     case Shape::Lattice:
@@ -318,11 +323,11 @@ ShapeMesh partMesh(eng::Renderer::Shape shape) {
     case Shape::Pallet:
         return pallet();
     case Shape::HookBlock:
-        return hookBlock();
+        return hookBlock(20);
     case Shape::Fence:
         return fence();
     case Shape::Container:
-        return container();
+        return container(true);
     case Shape::Building:
         return building();
     case Shape::RoadMarking:
@@ -333,6 +338,26 @@ ShapeMesh partMesh(eng::Renderer::Shape shape) {
         return operatorCab();
     }
     return {};
+}
+
+ShapeMesh partMeshLowDetail(eng::Renderer::Shape shape) {
+    using Shape = eng::Renderer::Shape;
+    switch (shape) {
+    case Shape::Cylinder:
+        return ShapeMesh::cylinder(kLowRoundSegments);
+    case Shape::Sphere:
+        return ShapeMesh::sphere(kLowRoundSegments, 8);
+    case Shape::Tube:
+        return tube(kLowRoundSegments);
+    case Shape::Tyre:
+        return tyre(kLowRoundSegments, false);
+    case Shape::HookBlock:
+        return hookBlock(10);
+    case Shape::Container:
+        return container(false);
+    default:
+        return partMesh(shape);
+    }
 }
 
 } // namespace app

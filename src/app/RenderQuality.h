@@ -5,8 +5,9 @@ namespace app {
 // What a graphics quality level draws: the sun's shadow map (texels a side, filter taps, and
 // the radius in metres around the view it covers; none at the lowest level), multisampling (samples
 // per pixel, 0 off, taken only where the driver offers it and rasterises in hardware), distance
-// haze (density per metre, 0 off), the draw distance in metres, the surface patterns and
-// per-vertex lighting. Level 0 is the cheapest; levels past the table take its last row.
+// haze (density per metre, 0 off), the draw distance in metres, the surface patterns, how far
+// parts keep their full meshes and per-vertex lighting. Level 0 is the cheapest; levels past the
+// table take its last row.
 struct RenderQuality {
     int shadowMapSize = 1024; // 0: no shadows
     int shadowTaps = 4; // 1 (bilinear) to 9: softer edges
@@ -15,8 +16,9 @@ struct RenderQuality {
     float hazeDensity = 0.004f;
     float drawDistance = 400.f;
     bool patterns = true; // the materials' surface patterns
-    // Lit per vertex (no shadows, highlights, patterns or haze) under a sky coloured per vertex
-    // of a screen grid: the pixels only take an interpolated colour.
+    float fullDetailDistance = 40.f; // m: farther parts take the lighter meshes (0: all do)
+    // Lit per vertex (no shadows, highlights, patterns or haze), and the sky's sharp peak round
+    // the sun left to its per-vertex grid: the pixels only take an interpolated colour.
     bool vertexLit = false;
 
     static RenderQuality forLevel(int level);

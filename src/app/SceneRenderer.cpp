@@ -32,6 +32,8 @@ constexpr eng::Vec3 kGroundAmbient{0.1f, 0.09f, 0.075f}; // linear, light bounce
 constexpr float kSunGain = 1.5f; // the sun against the ambient light
 constexpr std::array<int, 4> kTapCounts{0, 1, 4, 9};
 constexpr float kShadowReach = 120.f; // m above the shadow sphere that can still cast into it
+// Degrees round the sun within which the sky's per-vertex grid is too coarse for its glow.
+constexpr float kSunPeakDegrees = 20.f;
 
 eng::Vec3 linear(eng::Vec4 srgb) {
     const eng::Vec3 clamped = glm::max(eng::Vec3(srgb), eng::Vec3(0.f));
@@ -151,6 +153,8 @@ SceneRenderer::SceneRenderer() {
     for (int shape = 0; shape < kShapeCount; ++shape) {
         meshes_[static_cast<std::size_t>(shape)] =
             upload(partMesh(static_cast<eng::Renderer::Shape>(shape)));
+        lowDetailMeshes_[static_cast<std::size_t>(shape)] =
+            upload(partMeshLowDetail(static_cast<eng::Renderer::Shape>(shape)));
     }
 
     const std::vector<std::uint8_t> patterns = SurfacePatterns::generate();
@@ -189,10 +193,12 @@ SceneRenderer::SceneRenderer() {
 }
 
 SceneRenderer::~SceneRenderer() {
-    for (Mesh& mesh : meshes_) {
-        glDeleteVertexArrays(1, &mesh.vao);
-        glDeleteBuffers(1, &mesh.vbo);
-        glDeleteBuffers(1, &mesh.ibo);
+    for (const auto* set : {&meshes_, &lowDetailMeshes_}) {
+        for (const Mesh& mesh : *set) {
+            glDeleteVertexArrays(1, &mesh.vao);
+            glDeleteBuffers(1, &mesh.vbo);
+            glDeleteBuffers(1, &mesh.ibo);
+        }
     }
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteTextures(1, &patterns_);
@@ -254,6 +260,7 @@ void SceneRenderer::ensureShadowMap(int size) {
     glReadBuffer(GL_NONE);
     glClear(GL_DEPTH_BUFFER_BIT); // lit everywhere until the first shadow pass
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    shadowRecord_.forget();
 }
 
 void SceneRenderer::ensureMultisampleTarget(int width, int height, int samples) {
@@ -279,8 +286,8 @@ void SceneRenderer::ensureMultisampleTarget(int width, int height, int samples) 
 }
 
 eng::Mat4 SceneRenderer::shadowMatrix(eng::Vec3 centre, float radius) const {
-    // The sun's view turns with the sun only; its window moves over the ground in whole
-    // texels, so shadow edges stay put while the camera moves.
+    // The sun's view turns with the sun only; its window moves in whole texels, so shadow
+    // edges stay put while the camera moves, and a camera at rest leaves the matrix as it was.
     const eng::Vec3 direction = drawList_.lights().hasSun ? drawList_.lights().sunDirection
                                                           : glm::normalize(kDefaultSunDirection);
     const eng::Vec3 up =
@@ -290,6 +297,7 @@ eng::Mat4 SceneRenderer::shadowMatrix(eng::Vec3 centre, float radius) const {
     const float texel = 2.f * radius / static_cast<float>(std::max(shadowSize_, 1));
     at.x = std::round(at.x / texel) * texel;
     at.y = std::round(at.y / texel) * texel;
+    at.z = std::round(at.z / texel) * texel;
     const eng::Mat4 projection =
         glm::ortho(at.x - radius, at.x + radius, at.y - radius, at.y + radius,
                    -at.z - radius - kShadowReach, -at.z + radius);
@@ -326,6 +334,7 @@ void SceneRenderer::render(eng::Engine& engine, int width, int height) {
     view.drawDistance = farClip;
     view.shadowRadius = quality_.shadowRadius;
     view.shadowCentre = eye + eyeNode.forward() * (0.6f * quality_.shadowRadius);
+    view.fullDetailDistance = quality_.fullDetailDistance;
     drawList_.build(objects_, view);
     uploadInstances();
 
@@ -369,7 +378,7 @@ void SceneRenderer::render(eng::Engine& engine, int width, int height) {
         drawBatch(batches[next]);
     }
     if (drawList_.lights().hasSun) {
-        drawSky(viewProjection, eye, zenith, hazeColor);
+        drawSky(viewProjection, eye, zenith, hazeColor, width, height);
     }
 
     buildLines(eye);
@@ -396,14 +405,16 @@ void SceneRenderer::render(eng::Engine& engine, int width, int height) {
                           GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    // The shadow map for the next frame: drawn after the view, the software rasteriser works on
-    // it while this frame is shown instead of holding up the view. Shadows trail moving parts
-    // by one frame.
-    if (shadowSize_ > 0) {
-        shadowMapMatrix_ = shadowMatrix(view.shadowCentre, view.shadowRadius);
+    // The shadow map for the next frame: drawn after the view, so a software rasteriser works
+    // on the view while the casters are sent. Shadows trail moving parts by one frame. While no
+    // caster and not the sun's window moved, the map still holds and is not drawn again.
+    const eng::Mat4 nextShadow = shadowMatrix(view.shadowCentre, view.shadowRadius);
+    if (shadowSize_ > 0 && shadowRecord_.changed(nextShadow, drawList_)) {
+        shadowMapMatrix_ = nextShadow;
         shadowPass(shadowMapMatrix_);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
+        ++shadowPasses_;
     }
     checkGlErrors("scene render");
 }
@@ -420,7 +431,8 @@ void SceneRenderer::uploadInstances() {
 }
 
 void SceneRenderer::drawBatch(const DrawBatch& batch) {
-    const Mesh& mesh = meshes_[static_cast<std::size_t>(batch.shape)];
+    const Mesh& mesh =
+        (batch.lowDetail ? lowDetailMeshes_ : meshes_)[static_cast<std::size_t>(batch.shape)];
     if (mesh.indexCount == 0) {
         return;
     }
@@ -501,21 +513,34 @@ void SceneRenderer::setLitUniforms(const LitProgram& program, const eng::Mat4& v
 }
 
 void SceneRenderer::drawSky(const eng::Mat4& viewProjection, eng::Vec3 eye, eng::Vec3 zenith,
-                            eng::Vec3 hazeColor) {
+                            eng::Vec3 hazeColor, int width, int height) {
     const SceneLights& lights = drawList_.lights();
-    const SkyProgram& sky = quality_.vertexLit ? skyGridProgram_ : skyProgram_;
-    glUseProgram(sky.id);
     const eng::Mat4 inverse = glm::inverse(viewProjection);
-    glUniformMatrix4fv(sky.uInverse, 1, GL_FALSE, glm::value_ptr(inverse));
-    glUniform3fv(sky.uEye, 1, glm::value_ptr(eye));
-    glUniform3fv(sky.uZenith, 1, glm::value_ptr(zenith));
-    glUniform3fv(sky.uHaze, 1, glm::value_ptr(hazeColor));
-    glUniform3fv(sky.uSunDirection, 1, glm::value_ptr(lights.sunDirection));
-    glUniform3fv(sky.uSunColor, 1, glm::value_ptr(lights.sunColor));
+    const auto use = [&](const SkyProgram& sky) {
+        glUseProgram(sky.id);
+        glUniformMatrix4fv(sky.uInverse, 1, GL_FALSE, glm::value_ptr(inverse));
+        glUniform3fv(sky.uEye, 1, glm::value_ptr(eye));
+        glUniform3fv(sky.uZenith, 1, glm::value_ptr(zenith));
+        glUniform3fv(sky.uHaze, 1, glm::value_ptr(hazeColor));
+        glUniform3fv(sky.uSunDirection, 1, glm::value_ptr(lights.sunDirection));
+        glUniform3fv(sky.uSunColor, 1, glm::value_ptr(lights.sunColor));
+    };
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(skyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, quality_.vertexLit ? 6 * kSkyGridColumns * kSkyGridRows : 3);
+    // The grid's colours are exact but for the sharp peak round the sun, which is drawn again
+    // per pixel where it is on screen (not at the per-vertex levels).
+    use(skyGridProgram_);
+    glDrawArrays(GL_TRIANGLES, 0, 6 * kSkyGridColumns * kSkyGridRows);
+    const PixelRect sun = directionWindow(viewProjection, eye, -lights.sunDirection,
+                                          glm::radians(kSunPeakDegrees), width, height);
+    if (!quality_.vertexLit && !sun.empty()) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(sun.x, sun.y, sun.width, sun.height);
+        use(skyProgram_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDisable(GL_SCISSOR_TEST);
+    }
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 }

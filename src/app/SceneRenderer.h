@@ -2,6 +2,7 @@
 
 #include "app/DrawList.h"
 #include "app/RenderQuality.h"
+#include "app/ShadowCasterRecord.h"
 #include "platform/math/Types.h"
 
 #include <array>
@@ -40,6 +41,9 @@ class SceneRenderer {
     int drawCalls() const { return drawCalls_; }
     // Texels a side of the sun's shadow map the last frame used (0: none).
     int shadowMapSize() const { return shadowSize_; }
+    // Shadow passes drawn so far: the map is drawn again only when a caster or the sun's window
+    // moved.
+    int shadowPasses() const { return shadowPasses_; }
     // Samples per pixel of the last frame (0: drawn straight into the window).
     int samples() const { return samples_; }
     // The driver rasterises on the processor (Mesa's llvmpipe or softpipe), where multisampling
@@ -90,7 +94,7 @@ class SceneRenderer {
     void setLitUniforms(const LitProgram& program, const eng::Mat4& viewProjection,
                         const eng::Mat4& shadow, eng::Vec3 eye, eng::Vec3 hazeColor);
     void drawSky(const eng::Mat4& viewProjection, eng::Vec3 eye, eng::Vec3 zenith,
-                 eng::Vec3 hazeColor);
+                 eng::Vec3 hazeColor, int width, int height);
     void buildLines(eng::Vec3 eye);
     void drawLines(const eng::Mat4& viewProjection);
     static Mesh upload(const struct ShapeMesh& shape);
@@ -103,6 +107,7 @@ class SceneRenderer {
     SkyProgram skyGridProgram_;
     unsigned int flatProgram_ = 0;
     std::array<Mesh, kShapeCount> meshes_{};
+    std::array<Mesh, kShapeCount> lowDetailMeshes_{};
     unsigned int instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0; // bytes
     unsigned int patterns_ = 0;
@@ -110,6 +115,8 @@ class SceneRenderer {
     unsigned int shadowFramebuffer_ = 0;
     int shadowSize_ = 0;
     eng::Mat4 shadowMapMatrix_{1.f}; // the sun's view and projection the shadow map holds
+    ShadowCasterRecord shadowRecord_;
+    int shadowPasses_ = 0;
     unsigned int msFramebuffer_ = 0;
     unsigned int msColor_ = 0;
     unsigned int msDepth_ = 0;

@@ -16,7 +16,8 @@ extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 // A full-screen gradient sky with the sun, behind everything. Like the lit sources: the
 // #version line and the defines PER_VERTEX (0, or 1 with GRID_COLUMNS and GRID_ROWS: coloured
-// per vertex of a screen grid), then kSkyColour, then the stage's source.
+// per vertex of a screen grid, coarse only round the sun), then kSkyColour, then the stage's
+// source.
 extern const char* const kSkyColour;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;

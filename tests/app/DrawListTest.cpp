@@ -1,4 +1,5 @@
 #include "app/DrawList.h"
+#include "app/ShadowCasterRecord.h"
 #include "app/ViewMath.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObjects.h"
@@ -6,6 +7,7 @@
 #include "platform/ui/Material.h"
 #include "platform/ui/Renderer.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,8 +33,9 @@ class DrawListTest : public ::testing::Test {
         return renderer;
     }
 
-    const DrawList& build(float drawDistance = 400.f) {
+    const DrawList& build(float drawDistance = 400.f, float fullDetailDistance = 40.f) {
         DrawView view;
+        view.fullDetailDistance = fullDetailDistance;
         view.viewProjection = projectionMatrix(60.f, 16.f / 9.f, 0.1f, 1000.f) *
                               viewMatrix(eng::Vec3(0.f), eng::Quat(1.f, 0.f, 0.f, 0.f));
         view.drawDistance = drawDistance;
@@ -103,6 +106,45 @@ TEST_F(DrawListTest, InstancesRepeatedShapesAndSplitsCapsules) {
     EXPECT_EQ(crates, 10);
     EXPECT_EQ(spheres, 2);
     EXPECT_EQ(cylinders, 1);
+}
+
+// Parts beyond the full-detail distance and every shadow caster take the lighter meshes; at
+// a distance of 0 every part does.
+TEST_F(DrawListTest, FarPartsAndShadowCastersTakeTheLighterMeshes) {
+    add("NearTyre", {0.f, 0.f, 10.f}, Shape::Tyre, eng::Vec3(1.f));
+    add("FarTyre", {0.f, 0.f, 60.f}, Shape::Tyre, eng::Vec3(1.f));
+    const auto lowDetailCount = [](const std::vector<DrawBatch>& batches) {
+        int count = 0;
+        for (const DrawBatch& batch : batches) {
+            count += batch.lowDetail ? batch.count : 0;
+        }
+        return count;
+    };
+    const DrawList& built = build(400.f, 40.f);
+    ASSERT_EQ(built.viewBatches().size(), 2u);
+    EXPECT_FALSE(built.viewBatches()[0].lowDetail) << "the near tyre, drawn first";
+    EXPECT_TRUE(built.viewBatches()[1].lowDetail);
+    EXPECT_EQ(lowDetailCount(built.shadowBatches()), 1) << "the near tyre in the shadow sphere";
+    EXPECT_EQ(lowDetailCount(build(400.f, 0.f).viewBatches()), 2);
+}
+
+// The shadow map is drawn again only when the light's window or a caster moved, a caster came
+// or went, or the map was made anew.
+TEST_F(DrawListTest, ShadowCasterRecordTellsWhenTheShadowMapMustBeDrawnAgain) {
+    eng::Renderer& crate = add("Crate", {0.f, 0.f, 20.f}, Shape::Crate, eng::Vec3(1.f));
+    add("Tyre", {2.f, 0.f, 20.f}, Shape::Tyre, eng::Vec3(1.f));
+    const eng::Mat4 light(1.f);
+    ShadowCasterRecord record;
+    EXPECT_TRUE(record.changed(light, build())) << "nothing drawn yet";
+    EXPECT_FALSE(record.changed(light, build()));
+    crate.node().setPosition({0.f, 0.1f, 20.f});
+    EXPECT_TRUE(record.changed(light, build())) << "a caster moved";
+    EXPECT_FALSE(record.changed(light, build()));
+    EXPECT_TRUE(record.changed(glm::translate(light, eng::Vec3(0.1f, 0.f, 0.f)), build()));
+    crate.setEnabled(false);
+    EXPECT_TRUE(record.changed(light, build())) << "a caster went";
+    record.forget();
+    EXPECT_TRUE(record.changed(light, build()));
 }
 
 // Point and spot lights light only the parts they reach, at most four each, and an object

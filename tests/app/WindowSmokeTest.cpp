@@ -275,7 +275,8 @@ TEST_F(WindowSmokeTest, TheWidgetFontDrawsTurkishLetters) {
 // The hook's shadow at noon lies on the ground straight under it: darker than open ground
 // beside it at the default quality, and not there at the lowest level, which draws no shadows
 // and lights per vertex as brightly as the other levels light per pixel. The shadow map's size
-// follows the quality level; a software rasteriser gets no multisampling at the highest.
+// follows the quality level; a software rasteriser gets no multisampling at the highest. The
+// map is drawn again only when something in it moves.
 TEST_F(WindowSmokeTest, HookCastsANoonShadowWhoseMapFollowsTheQualityLevel) {
     eng::Engine engine;
     const NoonStage stage(engine);
@@ -321,6 +322,19 @@ TEST_F(WindowSmokeTest, HookCastsANoonShadowWhoseMapFollowsTheQualityLevel) {
     if (session.sceneRenderer().softwareRasteriser()) {
         EXPECT_EQ(highest.samples, 0);
     }
+
+    // While nothing moves the map is kept, not drawn again; when the hook moves its shadow
+    // follows it.
+    const int passes = session.sceneRenderer().shadowPasses();
+    const Seen still = drawAt(5);
+    EXPECT_EQ(session.sceneRenderer().shadowPasses(), passes);
+    EXPECT_LT(still.under, still.open * 3 / 4) << "the kept map still shadows the ground";
+    eng::GameObject* hook = engine.find("Hook");
+    ASSERT_NE(hook, nullptr);
+    hook->node().setPosition(stage.hookGround + eng::Vec3(4.f, NoonStage::kHookHeight, 0.f));
+    const Seen moved = drawAt(5);
+    EXPECT_GT(session.sceneRenderer().shadowPasses(), passes);
+    EXPECT_LT(moved.open, moved.under * 3 / 4) << "the shadow moved with the hook";
 }
 
 // Every scene of the game draws without a GL error at the lowest, default and highest quality.
