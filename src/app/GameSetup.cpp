@@ -18,8 +18,13 @@ std::unique_ptr<eng::Engine> createGame(const ProgramOptions& options) {
     engine->web().services() = loadServiceAddresses(options.services, folder);
     const std::string& cards = engine->web().services().adCards;
     const bool houseAds = options.ads == "house" || (options.ads.empty() && !cards.empty());
-    eng::ads::MobileAds::setBackend(houseAds ? std::make_shared<eng::ads::HouseAdsBackend>(cards)
-                                             : nullptr);
+    if (houseAds) {
+        auto backend = std::make_shared<eng::ads::HouseAdsBackend>(cards);
+        backend->attach(*engine);
+        eng::ads::MobileAds::setBackend(std::move(backend));
+    } else {
+        eng::ads::MobileAds::setBackend(nullptr);
+    }
     engine->random().seed(options.seed);
     eng::installNotificationCentre(*engine,
                                    std::make_unique<eng::DesktopNotificationCentre>(folder));

@@ -229,7 +229,7 @@ void Engine::advanceFrame(float wallSeconds) {
     runHook(frameHandlers_, &Component::onFrame);
 
     web_.poll();
-    dispatcher_.runQueued();
+    dispatcher_->runQueued();
     routines_.resumeDue();
     flushCreations();
 

@@ -74,7 +74,10 @@ class Engine {
     // The registry behind every Ref into this engine's objects and components.
     LifeRegistry& lives() const { return *lives_; }
     // Actions other threads (the ads SDK) hand to the main thread; thread-safe to post to.
-    MainThreadDispatcher& dispatcher() { return dispatcher_; }
+    MainThreadDispatcher& dispatcher() { return *dispatcher_; }
+    // The same dispatcher for a thread that may outlive the engine: what it posts after the
+    // engine is gone is never run.
+    std::shared_ptr<MainThreadDispatcher> sharedDispatcher() const { return dispatcher_; }
     // The decoded pictures that images can show by name.
     PictureRegistry& pictures() { return pictures_; }
     const PictureRegistry& pictures() const { return pictures_; }
@@ -156,7 +159,7 @@ class Engine {
     Screen screen_;
     RandomSource random_;
     WebClient web_; // before the routines, whose requests it must outlive
-    MainThreadDispatcher dispatcher_;
+    std::shared_ptr<MainThreadDispatcher> dispatcher_ = std::make_shared<MainThreadDispatcher>();
     PictureRegistry pictures_;
     RoutineScheduler routines_{time_, *lives_};
     std::unique_ptr<PhysicsStepper> physics_;
