@@ -29,7 +29,8 @@ float secondsSince(Clock::time_point start) {
 WindowedSession::WindowedSession(eng::Engine& engine, GameWindow& window, KeyRemap layout,
                                  bool sound)
     : engine_(engine), window_(window), layoutInput_(engine, devices_, std::move(layout)),
-      painter_(pictureTextures_, window.widgetFont()), audio_(sound), pause_(layoutInput_) {
+      painter_(pictureTextures_, window.widgetFont()),
+      adOverlay_(pictureTextures_, window.widgetFont()), audio_(sound), pause_(layoutInput_) {
     devices_.gamepads().openAll();
     engine_.setInputSource(&layoutInput_);
     engine_.setRenderer([this] { render(); });
@@ -195,11 +196,15 @@ void WindowedSession::trackPointer(const SDL_Event& event) {
 }
 
 bool WindowedSession::pointerBlocked() const {
-    return scripted_ != nullptr || pause_.isOpen() || turningCamera() ||
+    return scripted_ != nullptr || adOverlay_.cardShown() || pause_.isOpen() || turningCamera() ||
            ImGui::GetIO().WantCaptureMouse;
 }
 
 void WindowedSession::routePointerEvent(bool down) {
+    if (scripted_ == nullptr && adOverlay_.pointer(engine_, pointerWindow_, down)) {
+        pointer_.cancel();
+        return;
+    }
     if (pointerBlocked()) {
         return;
     }
@@ -235,6 +240,8 @@ void WindowedSession::render() {
     canvas.windowWidth = static_cast<float>(window_.logicalWidth());
     canvas.windowHeight = static_cast<float>(window_.logicalHeight());
     painter_.draw(engine_, canvas, *ImGui::GetBackgroundDrawList());
+    adOverlay_.draw(engine_, canvas, *ImGui::GetBackgroundDrawList(),
+                    *ImGui::GetForegroundDrawList(), scripted_ == nullptr);
     const game::KeyController* keys = layoutInput_.keyController();
     if (keys == nullptr && pause_.isOpen()) {
         keys = engine_.findObjectOfType<game::KeyController>(); // scripted runs skip the layout

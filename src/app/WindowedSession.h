@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AdOverlay.h"
 #include "app/AudioPlayer.h"
 #include "app/KeyLayoutInput.h"
 #include "app/PauseOverlay.h"
@@ -55,6 +56,7 @@ class WindowedSession {
     int lastDrawnShapes() const { return renderer_.drawnShapes(); }
     const SceneRenderer& sceneRenderer() const { return renderer_; }
     const PictureTextures& pictureTextures() const { return pictureTextures_; }
+    const AdOverlay& adOverlay() const { return adOverlay_; }
 
   private:
     void pollEvents();
@@ -85,6 +87,7 @@ class WindowedSession {
     SceneRenderer renderer_;
     PictureTextures pictureTextures_;
     WidgetPainter painter_;
+    AdOverlay adOverlay_;
     AudioPlayer audio_;
     eng::PointerRouter pointer_;
     PauseOverlay pause_;

@@ -27,15 +27,17 @@ void HouseAdScreen::setPlayerCloses(bool playerCloses) {
 
 void HouseAdScreen::close() {
     const auto backend = backend_.lock();
-    if (card_ && card_->closable && backend) {
-        backend->close(card_->ad.lock());
+    const auto ad = card_ && card_->closable ? card_->ad.lock() : nullptr;
+    if (backend && ad) {
+        backend->close(ad);
     }
 }
 
 void HouseAdScreen::clickBanner() {
     const auto backend = backend_.lock();
-    if (banner_ && backend) {
-        backend->click(banner_->ad.lock());
+    const auto ad = banner_ ? banner_->ad.lock() : nullptr;
+    if (backend && ad) {
+        backend->click(ad);
     }
 }
 

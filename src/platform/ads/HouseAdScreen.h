@@ -46,7 +46,8 @@ class HouseAdScreen {
     // A player is there to close the cards; without one (a headless or scripted run) the
     // backend closes them by itself after their time.
     void setPlayerCloses(bool playerCloses);
-    // The player closes the card (ignored while it is not closable) or clicks the banner.
+    // The player closes the card (ignored while it is not closable) or clicks the banner; both
+    // are ignored once the app let go of the ad.
     void close();
     void clickBanner();
 

@@ -90,7 +90,6 @@ void HouseAdsBackend::run() {
     web_ = &web;
     std::vector<std::function<void()>> jobs;
     for (;;) {
-        jobs.clear();
         {
             std::unique_lock lock(mutex_);
             const bool busy = listRequest_ || !loads_.empty();
@@ -108,6 +107,7 @@ void HouseAdsBackend::run() {
         for (auto& job : jobs) {
             job();
         }
+        jobs.clear(); // lets go of the ads they hold
         web.poll();
         advanceLoads();
         advanceShowing(Clock::now());
@@ -270,13 +270,17 @@ void HouseAdsBackend::show(const std::shared_ptr<Ad>& ad) {
 
 void HouseAdsBackend::close(const std::shared_ptr<Ad>& ad) {
     post([this, ad] {
-        if (showing_ && showing_->ad == ad && (!showing_->rewarded || showing_->rewardGranted)) {
+        if (ad != nullptr && showing_ && showing_->ad == ad &&
+            (!showing_->rewarded || showing_->rewardGranted)) {
             closeShowing();
         }
     });
 }
 
 void HouseAdsBackend::click(const std::shared_ptr<Ad>& ad) {
+    if (ad == nullptr) {
+        return;
+    }
     post([ad] {
         ad->raise(AdEvent::Opened);
         ad->raise(AdEvent::Closed);
