@@ -43,7 +43,7 @@ class WindowAdsTest : public ::testing::Test {
         replies.set("/card.png", {200, eng::encodePng(picture)});
         replies.set("/cards.txt",
                     {200, replies.url("/card.png") + " " + replies.url("/page.html")});
-        backend = std::make_shared<eng::ads::HouseAdsBackend>(replies.url("/cards.txt"), 0.2f);
+        backend = std::make_shared<eng::ads::HouseAdsBackend>(replies.url("/cards.txt"), 1.5f);
         backend->attach(engine);
         eng::ads::MobileAds::setBackend(backend);
         engine.createObject("Camera").addComponent<eng::Camera>();
@@ -157,7 +157,9 @@ TEST_F(WindowAdsTest, InterstitialCardHoldsGameTimeUntilItsCloseControlIsClicked
     ad->show();
     ASSERT_TRUE(runUntil([&] { return session->adOverlay().card().shown; }));
     run(2);
-    EXPECT_EQ(engine.time().timeScale(), 0.f) << "game time stands still behind the card";
+    const double heldAt = engine.time().time();
+    run(10);
+    EXPECT_EQ(engine.time().time(), heldAt) << "game time stands still behind the card";
     const AdOverlay::Box& card = session->adOverlay().card();
     EXPECT_GT(card.max.x - card.min.x, 800.f) << "the picture fills most of the window";
     EXPECT_NEAR((card.max.x - card.min.x) / (card.max.y - card.min.y), 2.f, 0.02f)
@@ -175,8 +177,27 @@ TEST_F(WindowAdsTest, InterstitialCardHoldsGameTimeUntilItsCloseControlIsClicked
     run(2);
     EXPECT_TRUE(closed);
     EXPECT_FALSE(eng::ads::MobileAds::fullScreenAdShowing());
-    EXPECT_EQ(engine.time().timeScale(), 1.f) << "time runs again";
+    EXPECT_GT(engine.time().time(), heldAt) << "time runs again";
     EXPECT_FALSE(orangeAt(eng::Vec2(640.f, 330.f)));
+}
+
+// A rewarded card offers no close control while it counts down (a click there does nothing),
+// then grants the reward and offers it.
+TEST_F(WindowAdsTest, RewardedCardOffersItsCloseOnlyAfterTheCountdown) {
+    const auto ad = load(eng::ads::MobileAds::createRewarded("unit"));
+    bool rewarded = false;
+    ad->on(eng::ads::AdEvent::EarnedReward, [&](const eng::ads::AdEventArgs&) { rewarded = true; });
+    ad->show();
+    ASSERT_TRUE(runUntil([&] { return session->adOverlay().card().shown; }));
+    EXPECT_FALSE(session->adOverlay().closeControl().shown);
+    const AdOverlay::Box& card = session->adOverlay().card();
+    click({card.max.x - 28.f, card.min.y + 28.f}); // where the close control will be
+    EXPECT_TRUE(session->adOverlay().card().shown);
+
+    ASSERT_TRUE(runUntil([&] { return session->adOverlay().closeControl().shown; }));
+    EXPECT_TRUE(rewarded);
+    click(session->adOverlay().closeControl().centre());
+    EXPECT_TRUE(runUntil([&] { return !session->adOverlay().card().shown; }));
 }
 
 } // namespace
