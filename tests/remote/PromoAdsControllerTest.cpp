@@ -152,6 +152,20 @@ TEST_F(PromoAdsControllerTest, ButtonsAskingInTheSecondBeforeTheDrawShareTheStar
     EXPECT_EQ(manager.finishedNumbers.size(), 4u) << "the draw came after";
 }
 
+TEST_F(PromoAdsControllerTest, APickThatNamesNoEntryAbandonsTheRequestWithoutSaving) {
+    auto& manager = addManager();
+    frame();
+    manager.RandomPromoActive = true;
+    manager.Randomimage = {"a", "b", "c", "d"}; // refilled with four entries, not yet drawn
+    manager.Randomurl = {"https://a", "https://b", "https://c", "https://d"};
+    manager.promoOne = 5; // drawn from an earlier, longer list
+    auto& button = addButton(PromoAdsController::One);
+    runGame(2.1f);
+    EXPECT_TRUE(shown(button)) << "the button keeps its state";
+    EXPECT_FALSE(button.isRoutineRunning("DownloadImage"));
+    EXPECT_FALSE(engine.settings().hasKey("RandomPromoSaved")) << "nothing is saved";
+}
+
 TEST_F(PromoAdsControllerTest, AFailedPictureHidesTheButtonAndIsAskedForAgainFourSecondsLater) {
     const std::string notAPicture = "<html>not a picture</html>";
     struct Case {
