@@ -8,6 +8,7 @@ namespace game::test {
 namespace {
 
 using Slot = PromoAdsController::SelectPromo;
+using Fault = eng::test::ScriptedReplies::Fault;
 
 // Promo buttons whose links are collected instead of opened.
 class PromoRun : public PromoFixture {
@@ -229,6 +230,38 @@ TEST_F(PromoAdsControllerTest, TheLocalSlotDecidesAndTheLinkOpensOnlyAsAWebAddre
     runGame(0.1f);
     on.OpenURL();
     EXPECT_EQ(opened.size(), 1u) << "a link that is no web address is refused";
+}
+
+TEST_F(PromoAdsControllerTest, ALaterRequestReplacesOneInFlightSoThePictureMatchesTheLink) {
+    auto& manager = managerWithSlotOne();
+    engine.web().limits().totalTimeoutMs = 5000;
+    replies.set("/one.png", {200, png(1), Fault::Slow}); // answers after 0.5 s
+    replies.set("/newer.png", {200, png(2)});
+    auto& button = addButton(PromoAdsController::One, false);
+    while (engine.web().inFlight() == 0 && engine.time().time() < 3.0) {
+        frame(); // not waiting for the reply
+    }
+    ASSERT_EQ(engine.web().inFlight(), 1) << "the first picture is on its way";
+    manager.AdsOneImage = replies.url("/newer.png");
+    manager.AdsOneURL = "https://promo.example/newer";
+    button.StartCallRequest(); // as the random promo load refreshes a button
+    runGame(1.f);
+    EXPECT_TRUE(shown(button));
+    EXPECT_EQ(shadeShown(button), 2) << "the older picture arriving later does not replace it";
+    button.OpenURL();
+    EXPECT_EQ(opened, std::vector<std::string>{"https://promo.example/newer"});
+}
+
+TEST_F(PromoAdsControllerTest, ASlotNumberOutsideTheFiveIsLoggedAndAsksForNothing) {
+    managerWithSlotOne();
+    replies.set("/one.png", {200, png(1)});
+    auto& button = addButton(static_cast<PromoAdsController::SelectPromo>(7));
+    runGame(4.f);
+    button.StartCallRequest();
+    runGame(0.1f);
+    EXPECT_EQ(replies.hits("/one.png"), 0);
+    EXPECT_TRUE(shown(button)) << "the scene state stays";
+    EXPECT_TRUE(log.contains("Promo button Promo7: slot 7 is not a promo slot"));
 }
 
 TEST_F(PromoAdsControllerTest, WithoutAManagerAButtonKeepsItsSceneState) {
