@@ -6,8 +6,9 @@
 // the heap allocations (operator new, any thread) per measured frame.
 //
 //   xvfb-run -a build/bench/window_frame_bench [--frames N] [--levels 0,3] [--warmup N]
-//                                              [--screenshots DIR]
-// With --screenshots, the last frame of each run is saved as DIR/SCENE-qLEVEL.png.
+//                                              [--screenshots DIR] [--inset 0]
+// With --screenshots, the last frame of each run is saved as DIR/SCENE-qLEVEL.png; with
+// --inset 0 the crane runs hide the hook inset camera (shown with crane mode).
 // LP_NUM_THREADS sets the software rasteriser's threads.
 
 #include "app/GameSetup.h"
@@ -17,6 +18,7 @@
 #include "app/WindowedSession.h"
 #include "platform/core/Engine.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/ui/Camera.h"
 #include "scenarios/ScenarioList.h"
 #include "support/AllocationCounter.h"
 
@@ -117,6 +119,7 @@ int main(int argc, char** argv) {
     int warmup = 120;
     std::vector<int> levels = {0, 1, 2, 3, 4, 5};
     std::filesystem::path screenshots;
+    bool inset = true;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--frames") {
@@ -128,6 +131,8 @@ int main(int argc, char** argv) {
         } else if (flag == "--screenshots") {
             screenshots = argv[i + 1];
             std::filesystem::create_directories(screenshots);
+        } else if (flag == "--inset") {
+            inset = std::atoi(argv[i + 1]) != 0;
         }
     }
     std::string error;
@@ -156,6 +161,9 @@ int main(int argc, char** argv) {
                 scenario = app::makeScenario("crane-delivery");
                 engine->scenes().load(engine->scenes().indexOf(scenario->scene()));
                 drive = [&] { scenario->update(*engine, script); };
+                if (eng::GameObject* holder = engine->find("HookInsetCamera")) {
+                    holder->getComponent<eng::Camera>()->setEnabled(inset);
+                }
             } else {
                 engine->scenes().load(engine->scenes().indexOf("Forklift"));
                 script.press(eng::KeyCode::UpArrow);
@@ -168,7 +176,8 @@ int main(int argc, char** argv) {
                     ? screenshots
                     : screenshots / (std::string(which) + "-q" + std::to_string(level) + ".png");
             const Samples s = measure(session, *window, warmup, frames, drive, screenshot, shapes);
-            report(which, level, shapes, s);
+            report(!inset && std::string(which) == "crane" ? "crane-inset" : which, level, shapes,
+                   s);
         }
     }
     return 0;

@@ -6,8 +6,8 @@ namespace app {
 // the radius in metres around the view it covers; none at the lowest level), multisampling (samples
 // per pixel, 0 off, taken only where the driver offers it and rasterises in hardware), distance
 // haze (density per metre, 0 off), the draw distance in metres, the surface patterns, how far
-// parts keep their full meshes and per-vertex lighting. Level 0 is the cheapest; levels past the
-// table take its last row.
+// parts keep their full meshes, per-vertex lighting and whether an inset camera is drawn. Level 0
+// is the cheapest; levels past the table take its last row.
 struct RenderQuality {
     int shadowMapSize = 1024; // 0: no shadows
     int shadowTaps = 4; // 1 (bilinear) to 9: softer edges
@@ -20,6 +20,7 @@ struct RenderQuality {
     // Lit per vertex (no shadows, highlights, patterns or haze), and the sky's sharp peak round
     // the sun left to its per-vertex grid: the pixels only take an interpolated colour.
     bool vertexLit = false;
+    bool insetView = true; // a picture-in-picture camera is drawn
 
     static RenderQuality forLevel(int level);
 };

@@ -34,6 +34,7 @@ constexpr std::array<int, 4> kTapCounts{0, 1, 4, 9};
 constexpr float kShadowReach = 120.f; // m above the shadow sphere that can still cast into it
 // Degrees round the sun within which the sky's per-vertex grid is too coarse for its glow.
 constexpr float kSunPeakDegrees = 20.f;
+constexpr float kInsetDrawDistance = 90.f; // m: an inset camera sees only what is near it
 
 eng::Vec3 linear(eng::Vec4 srgb) {
     const eng::Vec3 clamped = glm::max(eng::Vec3(srgb), eng::Vec3(0.f));
@@ -305,6 +306,7 @@ eng::Mat4 SceneRenderer::shadowMatrix(eng::Vec3 centre, float radius) const {
 }
 
 void SceneRenderer::render(eng::Engine& engine, int width, int height) {
+    insetShapes_ = 0;
     drawnShapes_ = 0;
     drawCalls_ = 0;
     eng::Camera* camera = eng::Camera::current(engine);
@@ -336,7 +338,32 @@ void SceneRenderer::render(eng::Engine& engine, int width, int height) {
     view.shadowCentre = eye + eyeNode.forward() * (0.6f * quality_.shadowRadius);
     view.fullDetailDistance = quality_.fullDetailDistance;
     drawList_.build(objects_, view);
-    uploadInstances();
+    drawView(drawList_, viewProjection, eye, background, PixelRect{0, 0, width, height});
+    if (multisampled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, msFramebuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    // The shadow map for the next frame: drawn after the view, so a software rasteriser works
+    // on the view while the casters are sent. Shadows trail moving parts by one frame. While no
+    // caster and not the sun's window moved, the map still holds and is not drawn again.
+    const eng::Mat4 nextShadow = shadowMatrix(view.shadowCentre, view.shadowRadius);
+    if (shadowSize_ > 0 && shadowRecord_.changed(nextShadow, drawList_)) {
+        shadowMapMatrix_ = nextShadow;
+        shadowPass(shadowMapMatrix_);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        ++shadowPasses_;
+    }
+    renderInset(engine, width, height);
+    checkGlErrors("scene render");
+}
+
+void SceneRenderer::drawView(const DrawList& list, const eng::Mat4& viewProjection, eng::Vec3 eye,
+                             eng::Vec4 background, PixelRect viewport) {
+    uploadInstances(list);
 
     // The sky keeps the camera's background hue, at daylight brightness.
     const eng::Vec3 tint = linear(background);
@@ -356,7 +383,7 @@ void SceneRenderer::render(eng::Engine& engine, int width, int height) {
             quality_.vertexLit
                 ? &vertexLitProgram((i & 1) != 0)
                 : &litProgram(quality_.shadowTaps, (i & 2) != 0, (i & 1) != 0, quality_.patterns);
-        setLitUniforms(*variants[static_cast<std::size_t>(i)], viewProjection,
+        setLitUniforms(*variants[static_cast<std::size_t>(i)], list.lights(), viewProjection,
                        bias * shadowMapMatrix_, eye, hazeColor);
     }
     const auto variant = [&](const DrawBatch& batch) {
@@ -371,14 +398,14 @@ void SceneRenderer::render(eng::Engine& engine, int width, int height) {
     glFrontFace(GL_CW); // the view's z flip turns outward faces clockwise
     mirroredFaces_ = false;
     glDisable(GL_BLEND);
-    const auto& batches = drawList_.viewBatches();
+    const auto& batches = list.viewBatches();
     std::size_t next = 0;
     for (; next < batches.size() && !batches[next].transparent; ++next) {
         glUseProgram(variant(batches[next]));
         drawBatch(batches[next]);
     }
-    if (drawList_.lights().hasSun) {
-        drawSky(viewProjection, eye, zenith, hazeColor, width, height);
+    if (list.lights().hasSun) {
+        drawSky(list.lights(), viewProjection, eye, zenith, hazeColor, viewport);
     }
 
     buildLines(eye);
@@ -398,29 +425,54 @@ void SceneRenderer::render(eng::Engine& engine, int width, int height) {
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
     glUseProgram(0);
-    if (multisampled) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, msFramebuffer_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
-    // The shadow map for the next frame: drawn after the view, so a software rasteriser works
-    // on the view while the casters are sent. Shadows trail moving parts by one frame. While no
-    // caster and not the sun's window moved, the map still holds and is not drawn again.
-    const eng::Mat4 nextShadow = shadowMatrix(view.shadowCentre, view.shadowRadius);
-    if (shadowSize_ > 0 && shadowRecord_.changed(nextShadow, drawList_)) {
-        shadowMapMatrix_ = nextShadow;
-        shadowPass(shadowMapMatrix_);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, width, height);
-        ++shadowPasses_;
-    }
-    checkGlErrors("scene render");
 }
 
-void SceneRenderer::uploadInstances() {
-    const auto& instances = drawList_.instances();
+void SceneRenderer::renderInset(eng::Engine& engine, int width, int height) {
+    const eng::Camera* camera = eng::Camera::inset(engine);
+    if (camera == nullptr || !quality_.insetView) {
+        return;
+    }
+    const eng::Vec4 rect = camera->viewportRect;
+    const int x = static_cast<int>(std::lround(rect.x * static_cast<float>(width)));
+    const int y = static_cast<int>(std::lround(rect.y * static_cast<float>(height)));
+    const int w = static_cast<int>(std::lround(rect.z * static_cast<float>(width)));
+    const int h = static_cast<int>(std::lround(rect.w * static_cast<float>(height)));
+    if (w <= 0 || h <= 0) {
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    const eng::Vec4 background = camera->backgroundColor;
+    glClearColor(background.r, background.g, background.b, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    // Straight into the window, without multisampling and without shadow casters of its own:
+    // it reads the sun's shadow map the main view made.
+    const eng::Node& eyeNode = camera->node();
+    const float farClip = std::min({camera->farClip, quality_.drawDistance, kInsetDrawDistance});
+    DrawView view;
+    view.eye = eyeNode.position();
+    view.viewProjection =
+        projectionMatrix(camera->fieldOfView, static_cast<float>(w) / static_cast<float>(h),
+                         camera->nearClip, farClip) *
+        viewMatrix(view.eye, eyeNode.rotation());
+    view.drawDistance = farClip;
+    view.shadowRadius = 0.f;
+    view.fullDetailDistance = 0.f; // the lighter meshes throughout
+    insetList_.build(objects_, view);
+    const int calls = drawCalls_;
+    const int shapes = drawnShapes_;
+    drawView(insetList_, view.viewProjection, view.eye, background, PixelRect{x, y, w, h});
+    insetShapes_ = drawnShapes_ - shapes;
+    drawCalls_ = calls;
+    drawnShapes_ = shapes;
+    glViewport(0, 0, width, height);
+}
+
+void SceneRenderer::uploadInstances(const DrawList& list) {
+    const auto& instances = list.instances();
     const std::size_t bytes = instances.size() * sizeof(DrawInstance);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     // A fresh store each frame (orphaning) spares waiting for the previous frame's draws.
@@ -482,9 +534,9 @@ void SceneRenderer::shadowPass(const eng::Mat4& lightViewProjection) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void SceneRenderer::setLitUniforms(const LitProgram& program, const eng::Mat4& viewProjection,
-                                   const eng::Mat4& shadow, eng::Vec3 eye, eng::Vec3 hazeColor) {
-    const SceneLights& lights = drawList_.lights();
+void SceneRenderer::setLitUniforms(const LitProgram& program, const SceneLights& lights,
+                                   const eng::Mat4& viewProjection, const eng::Mat4& shadow,
+                                   eng::Vec3 eye, eng::Vec3 hazeColor) {
     glUseProgram(program.id);
     glUniformMatrix4fv(program.uViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniformMatrix4fv(program.uShadowMatrix, 1, GL_FALSE, glm::value_ptr(shadow));
@@ -512,9 +564,9 @@ void SceneRenderer::setLitUniforms(const LitProgram& program, const eng::Mat4& v
     glUniform1f(program.uHazeDensity, quality_.hazeDensity);
 }
 
-void SceneRenderer::drawSky(const eng::Mat4& viewProjection, eng::Vec3 eye, eng::Vec3 zenith,
-                            eng::Vec3 hazeColor, int width, int height) {
-    const SceneLights& lights = drawList_.lights();
+void SceneRenderer::drawSky(const SceneLights& lights, const eng::Mat4& viewProjection,
+                            eng::Vec3 eye, eng::Vec3 zenith, eng::Vec3 hazeColor,
+                            PixelRect viewport) {
     const eng::Mat4 inverse = glm::inverse(viewProjection);
     const auto use = [&](const SkyProgram& sky) {
         glUseProgram(sky.id);
@@ -532,11 +584,12 @@ void SceneRenderer::drawSky(const eng::Mat4& viewProjection, eng::Vec3 eye, eng:
     // per pixel where it is on screen (not at the per-vertex levels).
     use(skyGridProgram_);
     glDrawArrays(GL_TRIANGLES, 0, 6 * kSkyGridColumns * kSkyGridRows);
-    const PixelRect sun = directionWindow(viewProjection, eye, -lights.sunDirection,
-                                          glm::radians(kSunPeakDegrees), width, height);
+    const PixelRect sun =
+        directionWindow(viewProjection, eye, -lights.sunDirection, glm::radians(kSunPeakDegrees),
+                        viewport.width, viewport.height);
     if (!quality_.vertexLit && !sun.empty()) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(sun.x, sun.y, sun.width, sun.height);
+        glScissor(viewport.x + sun.x, viewport.y + sun.y, sun.width, sun.height);
         use(skyProgram_);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glDisable(GL_SCISSOR_TEST);

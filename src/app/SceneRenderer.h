@@ -3,6 +3,7 @@
 #include "app/DrawList.h"
 #include "app/RenderQuality.h"
 #include "app/ShadowCasterRecord.h"
+#include "app/ViewMath.h"
 #include "platform/math/Types.h"
 
 #include <array>
@@ -22,9 +23,10 @@ namespace app {
 // sun with a filtered shadow map, sky and ground ambient and the point and spot lights, hazed
 // with distance, under a gradient sky with the sun; then line renderers as camera-facing
 // strips. The engine's quality level chooses the shadow map, multisampling (not on a software
-// rasteriser), haze, draw distance and per-vertex lighting (see RenderQuality). Without a camera
-// only the background is cleared. A scene with no light at all gets a default sun. Main thread
-// only; per frame it allocates only while the scene grows.
+// rasteriser), haze, draw distance and per-vertex lighting (see RenderQuality). An inset camera
+// draws over its corner afterwards, from the same shadow map and without multisampling. Without a
+// camera only the background is cleared. A scene with no light at all gets a default sun. Main
+// thread only; per frame it allocates only while the scene grows.
 class SceneRenderer {
   public:
     SceneRenderer();
@@ -49,6 +51,8 @@ class SceneRenderer {
     // The driver rasterises on the processor (Mesa's llvmpipe or softpipe), where multisampling
     // costs about its sample count in time: it is not used there.
     bool softwareRasteriser() const { return softwareRasteriser_; }
+    // Instances the last frame's inset camera drew (0: no inset drawn).
+    int insetShapes() const { return insetShapes_; }
 
   private:
     struct Mesh {
@@ -88,13 +92,20 @@ class SceneRenderer {
     void ensureShadowMap(int size);
     void ensureMultisampleTarget(int width, int height, int samples);
     eng::Mat4 shadowMatrix(eng::Vec3 centre, float radius) const;
-    void uploadInstances();
+    void uploadInstances(const DrawList& list);
+    // The list's batches seen from `eye` into the bound framebuffer and viewport: opaque parts,
+    // the sky, lines, then transparent parts.
+    void drawView(const DrawList& list, const eng::Mat4& viewProjection, eng::Vec3 eye,
+                  eng::Vec4 background, PixelRect viewport);
+    // The inset camera (see eng::Camera::inset) over its corner of the window.
+    void renderInset(eng::Engine& engine, int width, int height);
     void drawBatch(const DrawBatch& batch);
     void shadowPass(const eng::Mat4& lightViewProjection);
-    void setLitUniforms(const LitProgram& program, const eng::Mat4& viewProjection,
-                        const eng::Mat4& shadow, eng::Vec3 eye, eng::Vec3 hazeColor);
-    void drawSky(const eng::Mat4& viewProjection, eng::Vec3 eye, eng::Vec3 zenith,
-                 eng::Vec3 hazeColor, int width, int height);
+    void setLitUniforms(const LitProgram& program, const SceneLights& lights,
+                        const eng::Mat4& viewProjection, const eng::Mat4& shadow, eng::Vec3 eye,
+                        eng::Vec3 hazeColor);
+    void drawSky(const SceneLights& lights, const eng::Mat4& viewProjection, eng::Vec3 eye,
+                 eng::Vec3 zenith, eng::Vec3 hazeColor, PixelRect viewport);
     void buildLines(eng::Vec3 eye);
     void drawLines(const eng::Mat4& viewProjection);
     static Mesh upload(const struct ShapeMesh& shape);
@@ -128,12 +139,14 @@ class SceneRenderer {
     unsigned int lineVbo_ = 0;
     std::vector<eng::GameObject*> objects_;
     DrawList drawList_;
+    DrawList insetList_;
     std::vector<LineVertex> lineVertices_;
     std::size_t lineBufferCapacity_ = 0;
     RenderQuality quality_;
     int samples_ = 0;
     int drawnShapes_ = 0;
     int drawCalls_ = 0;
+    int insetShapes_ = 0;
     bool mirroredFaces_ = false; // the front face is set for a mirrored model
 
     int uLightViewProjection_ = -1;

@@ -181,6 +181,46 @@ TEST_F(WindowPlayTest, MenuToACraneLevelEngineCraneModeAMotionPauseSettingsRebin
         EXPECT_EQ(cover, nullptr) << name << " is covered by " << cover->name();
     }
 
+    // The hook inset shows in its corner with crane mode, clear of the hook, the zones and
+    // every shown widget (the crane's pad among them); F2 hides it and shows it again.
+    const eng::Camera* inset = eng::Camera::inset(*engine);
+    ASSERT_NE(inset, nullptr);
+    EXPECT_GT(session->sceneRenderer().insetShapes(), 0);
+    const eng::Vec4 share = inset->viewportRect;
+    const eng::Vec2 low = eng::Vec2(share.x, share.y) * eng::Vec2(1280.f, 720.f);
+    const eng::Vec2 high = low + eng::Vec2(share.z, share.w) * eng::Vec2(1280.f, 720.f);
+    const auto inInset = [&](eng::Vec2 point) {
+        return point.x > low.x && point.x < high.x && point.y > low.y && point.y < high.y;
+    };
+    for (const char* name : {"Hook", "DeliveryZone"}) {
+        const auto seen =
+            eng::projectToCanvas(*camera, engine->find(name)->node().position(), {1280.f, 720.f});
+        EXPECT_FALSE(inInset(*seen)) << name << " is under the inset";
+    }
+    for (const auto& object : engine->objects()) {
+        const auto* rect = object->getComponent<eng::RectNode>();
+        const auto* image = object->getComponent<eng::Image>();
+        if (!object->activeInHierarchy() || rect == nullptr || image == nullptr ||
+            !image->isActiveAndEnabled() || image->color.a <= 0.05f) {
+            continue;
+        }
+        std::array<eng::Vec3, 4> corners;
+        rect->getWorldCorners(corners);
+        const bool apart = corners[2].x <= low.x || corners[0].x >= high.x ||
+                           corners[2].y <= low.y || corners[0].y >= high.y;
+        EXPECT_TRUE(apart) << object->name() << " overlaps the inset";
+    }
+    key(SDL_SCANCODE_F2);
+    EXPECT_EQ(eng::Camera::inset(*engine), nullptr);
+    EXPECT_EQ(session->sceneRenderer().insetShapes(), 0);
+    key(SDL_SCANCODE_F2);
+    EXPECT_EQ(eng::Camera::inset(*engine), inset);
+    const int level = engine->quality().level();
+    engine->quality().setLevel(0);
+    run(1);
+    EXPECT_EQ(session->sceneRenderer().insetShapes(), 0) << "the lowest quality draws no inset";
+    engine->quality().setLevel(level);
+
     // Esc pauses; the settings rebind a key by pressing it; the record and the key file get it.
     key(SDL_SCANCODE_ESCAPE);
     ASSERT_TRUE(session->pause().isOpen());

@@ -449,5 +449,45 @@ TEST_F(WindowSmokeTest, ZoneMarkingLightsUpWhenALoadInsideCounts) {
     EXPECT_GT(after, before + 40) << "the counted delivery lights the marking";
 }
 
+// The truck's headlights light the ground in front of it at a quality level that draws lights.
+TEST_F(WindowSmokeTest, HeadlightsBrightenTheGroundInFrontOfTheTruck) {
+    ProgramOptions options;
+    options.dataDir = std::filesystem::temp_directory_path() / "cranesim-headlights";
+    std::filesystem::remove_all(options.dataDir);
+    std::unique_ptr<eng::Engine> engine = createGame(options);
+    engine->quality().setLevel(3);
+    WindowedSession session(*engine, *window, KeyRemap{}, false);
+    eng::ScriptedInputSource script;
+    session.useScriptedInput(script);
+    engine->scenes().load("TruckCrane");
+    ASSERT_TRUE(session.frame(1.f / 60.f));
+    eng::GameObject* truck = engine->find("Truck");
+    ASSERT_NE(truck, nullptr);
+    eng::Vec3 ahead = truck->node().transformPoint(eng::Vec3(0.f, 0.f, 9.f));
+    ahead.y = 0.05f;
+    eng::GameObject& eye = engine->createObject("HeadlightCamera");
+    eye.node().setPosition(truck->node().transformPoint(eng::Vec3(0.f, 3.f, 4.5f)));
+    eye.node().lookAt(ahead, eng::Vec3(0.f, 1.f, 0.f));
+    eye.addComponent<eng::Camera>().depth = 100;
+
+    const eng::Vec2 at = project(*engine, ahead, window->width(), window->height());
+    const auto groundBrightness = [&] {
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_TRUE(session.frame(1.f / 60.f));
+            session.present();
+        }
+        EXPECT_TRUE(session.frame(1.f / 60.f));
+        const std::vector<std::uint8_t> rgba = readFramebuffer(window->width(), window->height());
+        session.present();
+        return brightness(pixel(rgba, static_cast<int>(at.x), static_cast<int>(at.y)));
+    };
+    const int off = groundBrightness();
+    for (const char* name : {"HeadlightL", "HeadlightR"}) {
+        engine->find(name)->getComponent<eng::Light>()->setEnabled(true);
+    }
+    const int on = groundBrightness();
+    EXPECT_GT(on, off + 25) << "the lit ground shows against the daylight";
+}
+
 } // namespace
 } // namespace app

@@ -27,18 +27,35 @@ Camera::~Camera() {
     }
 }
 
-Camera* Camera::current(const Engine& engine) {
+namespace {
+
+Camera* deepest(const Engine& engine, bool insets) {
     const LiveCameras* live = engine.services().find<LiveCameras>();
     if (live == nullptr) {
         return nullptr;
     }
     Camera* best = nullptr;
     for (Camera* camera : live->cameras) {
-        if (camera->isActiveAndEnabled() && (best == nullptr || camera->depth >= best->depth)) {
+        if (camera->isActiveAndEnabled() && camera->isInset() == insets &&
+            (best == nullptr || camera->depth >= best->depth)) {
             best = camera;
         }
     }
     return best;
+}
+
+} // namespace
+
+bool Camera::isInset() const {
+    return viewportRect != Vec4(0.f, 0.f, 1.f, 1.f);
+}
+
+Camera* Camera::current(const Engine& engine) {
+    return deepest(engine, false);
+}
+
+Camera* Camera::inset(const Engine& engine) {
+    return deepest(engine, true);
 }
 
 } // namespace eng

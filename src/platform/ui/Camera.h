@@ -17,10 +17,18 @@ class Camera : public Component {
     float farClip = 1000.f; // metres
     int depth = 0; // among enabled cameras the highest depth is the view
     Vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.f};
+    // Where in the window the camera draws, as shares of the window: left and bottom edges,
+    // width and height. The whole window makes it a main view; a smaller rectangle makes it
+    // an inset drawn over the main view.
+    Vec4 viewportRect{0.f, 0.f, 1.f, 1.f};
 
-    // The active and enabled camera of `engine` with the highest depth (on a tie, the one
+    bool isInset() const;
+
+    // The active and enabled main view of `engine` with the highest depth (on a tie, the one
     // created last, which draws over the others); null when there is none.
     static Camera* current(const Engine& engine);
+    // The same among the insets.
+    static Camera* inset(const Engine& engine);
 
   protected:
     void onAttached() override;

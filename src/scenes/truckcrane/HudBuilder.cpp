@@ -37,6 +37,8 @@ using eng::Vec4;
 using Mode = CraneHudMode;
 
 const Vec4 kStrip{0.04f, 0.05f, 0.08f, 0.7f};
+// The hook inset's share of the window: left, bottom, width, height.
+constexpr Vec4 kHookInsetRect{0.012f, 0.49f, 0.25f, 0.265f};
 
 // The level's target: the largest any zone counts to.
 int deliveryTarget(const TruckCraneLayout& layout) {
@@ -135,6 +137,33 @@ void buildHookView(LevelParts& parts, eng::GameObject& hud) {
     parts.hud.hookViewButton = &button.object();
 }
 
+// The small view down from the boom head at the top left, under the engine button, over the sky
+// and clear of the hook, the loads, the zones and the crane's pad in the default view; switched
+// off and on from its button (F2) above it; shown with crane mode.
+void buildHookInset(LevelParts& parts, eng::GameObject& hud) {
+    eng::Engine& engine = parts.engine;
+    eng::GameObject& holder = engine.createObject("HookInsetCamera");
+    auto& camera = holder.addComponent<eng::Camera>();
+    camera.fieldOfView = 65.f;
+    camera.nearClip = 0.1f;
+    camera.viewportRect = kHookInsetRect;
+    camera.backgroundColor = eng::Vec4(0.55f, 0.7f, 0.85f, 1.f);
+    holder.addComponent<HookViewCamera>().boomHead = &parts.boomHead->node();
+    const eng::Vec2 canvas(1280.f, 720.f);
+    const eng::Vec2 above(canvas.x * (kHookInsetRect.x + 0.5f * kHookInsetRect.z),
+                          canvas.y * (kHookInsetRect.y + kHookInsetRect.w) + 18.f);
+    KeyButton& button = widgets::keyButton(engine, "HookInsetButton", hud, above,
+                                           {canvas.x * kHookInsetRect.z, 32.f}, "Hook inset");
+    button.shortcut = eng::KeyCode::F2;
+    button.button->onClick.bind([view = eng::Ref<eng::Camera>(&camera)] {
+        if (eng::Camera* live = view.get()) {
+            live->setEnabled(!live->enabled());
+        }
+    });
+    parts.hud.hookInset = &holder;
+    parts.hud.hookInsetButton = &button.object();
+}
+
 // The crane's hydraulics, heard while a motion runs.
 void buildCraneSound(LevelParts& parts, eng::GameObject& hud) {
     eng::GameObject& holder = parts.engine.createObject("CraneHydraulics", &hud.node());
@@ -164,6 +193,8 @@ void buildModeSwitch(LevelParts& parts, eng::GameObject& hud) {
         {h.resetButton, 0, Mode::NoEngine | Mode::CraneMode},
         {h.hookView, Mode::CraneMode, 0},
         {h.hookViewButton, Mode::CraneMode, 0},
+        {h.hookInset, Mode::CraneMode, 0},
+        {h.hookInsetButton, Mode::CraneMode, 0},
         {h.craneModeButton, Mode::CraneVehicleRuns | Mode::HookStowed, 0},
         {h.cranePad, Mode::CraneMode, 0},
         {h.readout, Mode::CraneMode, 0},
@@ -181,6 +212,7 @@ void buildHud(LevelParts& parts) {
     buildCornerButtons(parts, hud);
     buildCraneSound(parts, hud);
     buildHookView(parts, hud);
+    buildHookInset(parts, hud);
     buildModeSwitch(parts, hud);
 }
 

@@ -115,6 +115,8 @@ struct LevelParts {
         eng::GameObject* resetButton = nullptr;
         eng::GameObject* hookView = nullptr;
         eng::GameObject* hookViewButton = nullptr;
+        eng::GameObject* hookInset = nullptr;
+        eng::GameObject* hookInsetButton = nullptr;
         eng::Text* readoutText = nullptr;
         eng::Text* hint = nullptr;
     } hud;

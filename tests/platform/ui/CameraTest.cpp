@@ -37,6 +37,19 @@ TEST_F(CameraTest, CurrentIsTheHighestDepthAmongActiveEnabledCameras) {
     EXPECT_EQ(Camera::current(engine), nullptr);
 }
 
+// A camera drawing into part of the window is an inset, never the main view however deep.
+TEST_F(CameraTest, AnInsetIsChosenApartFromTheMainView) {
+    Camera& main = camera("main", 0);
+    Camera& corner = camera("corner", 9);
+    corner.viewportRect = Vec4(0.7f, 0.05f, 0.25f, 0.3f);
+    frame();
+    EXPECT_EQ(Camera::current(engine), &main);
+    EXPECT_EQ(Camera::inset(engine), &corner);
+    corner.setEnabled(false);
+    EXPECT_EQ(Camera::inset(engine), nullptr);
+    EXPECT_EQ(Camera::current(engine), &main);
+}
+
 TEST_F(CameraTest, CamerasOfAnotherEngineAreNotConsidered) {
     SceneFixture other;
     Camera& mine = camera("mine", 0);
