@@ -10,11 +10,13 @@
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectNode.h"
 #include "platform/ui/Text.h"
 #include "scenes/hud/CraneHudMode.h"
 #include "scenes/hud/CraneMotionSound.h"
 #include "scenes/hud/CraneReadout.h"
 #include "scenes/hud/DeliveryObjective.h"
+#include "scenes/hud/HookInsetPlacement.h"
 #include "scenes/hud/HookViewCamera.h"
 #include "scenes/hud/KeyButton.h"
 #include "scenes/hud/VehicleReset.h"
@@ -27,6 +29,7 @@
 #include "vehicles/CarControllerTruck.h"
 
 #include <algorithm>
+#include <array>
 
 namespace scenes {
 
@@ -37,8 +40,11 @@ using eng::Vec4;
 using Mode = CraneHudMode;
 
 const Vec4 kStrip{0.04f, 0.05f, 0.08f, 0.7f};
-// The hook inset's share of the window: left, bottom, width, height.
-constexpr Vec4 kHookInsetRect{0.012f, 0.49f, 0.25f, 0.265f};
+// The hook inset's places as shares of the window (left, bottom, width, height), the first
+// preferred: top left under the engine buttons, bottom right under the crane's pad, top middle
+// under the goal.
+const std::array<Vec4, 3> kHookInsetPlaces{
+    {{0.012f, 0.49f, 0.25f, 0.265f}, {0.69f, 0.02f, 0.25f, 0.265f}, {0.375f, 0.6f, 0.25f, 0.265f}}};
 
 // The level's target: the largest any zone counts to.
 int deliveryTarget(const TruckCraneLayout& layout) {
@@ -137,29 +143,40 @@ void buildHookView(LevelParts& parts, eng::GameObject& hud) {
     parts.hud.hookViewButton = &button.object();
 }
 
-// The small view down from the boom head at the top left, under the engine button, over the sky
-// and clear of the hook, the loads, the zones and the crane's pad in the default view; switched
-// off and on from its button (F2) above it; shown with crane mode.
+// The small view down from the boom head, shown with crane mode in a corner clear of the crane's
+// pad and moved off the hook, its load and the zones when the view turns onto it; switched off
+// and on from its button (F2) above it.
 void buildHookInset(LevelParts& parts, eng::GameObject& hud) {
     eng::Engine& engine = parts.engine;
     eng::GameObject& holder = engine.createObject("HookInsetCamera");
     auto& camera = holder.addComponent<eng::Camera>();
     camera.fieldOfView = 65.f;
-    camera.nearClip = 0.1f;
-    camera.viewportRect = kHookInsetRect;
+    camera.nearClip = 1.5f; // the hook block just under the boom head would fill the view
+    const Vec4 first = kHookInsetPlaces[0];
+    camera.viewportRect = first;
     camera.backgroundColor = eng::Vec4(0.55f, 0.7f, 0.85f, 1.f);
     holder.addComponent<HookViewCamera>().boomHead = &parts.boomHead->node();
     const eng::Vec2 canvas(1280.f, 720.f);
-    const eng::Vec2 above(canvas.x * (kHookInsetRect.x + 0.5f * kHookInsetRect.z),
-                          canvas.y * (kHookInsetRect.y + kHookInsetRect.w) + 18.f);
+    auto& placement = holder.addComponent<HookInsetPlacement>();
+    const eng::Vec2 above(canvas.x * (first.x + 0.5f * first.z),
+                          canvas.y * (first.y + first.w) + placement.buttonGap);
     KeyButton& button = widgets::keyButton(engine, "HookInsetButton", hud, above,
-                                           {canvas.x * kHookInsetRect.z, 32.f}, "Hook inset");
+                                           {canvas.x * first.z, 32.f}, "Hook inset");
     button.shortcut = eng::KeyCode::F2;
     button.button->onClick.bind([view = eng::Ref<eng::Camera>(&camera)] {
         if (eng::Camera* live = view.get()) {
             live->setEnabled(!live->enabled());
         }
     });
+    placement.inset = &camera;
+    placement.button = button.object().getComponent<eng::RectNode>();
+    placement.places.assign(kHookInsetPlaces.begin(), kHookInsetPlaces.end());
+    placement.watched.push_back(&parts.hook->node());
+    for (const auto& zone : parts.layout.zones) {
+        if (eng::GameObject* placed = engine.find(zone.name)) {
+            placement.watched.push_back(&placed->node());
+        }
+    }
     parts.hud.hookInset = &holder;
     parts.hud.hookInsetButton = &button.object();
 }
