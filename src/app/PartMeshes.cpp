@@ -168,7 +168,9 @@ ShapeMesh hookBlock(int segments) {
     return mesh;
 }
 
-ShapeMesh fence() {
+// `gaps` between the mesh bars; fewer gaps draw wider bars, so that from afar the mesh covers
+// as much.
+ShapeMesh fence(int gaps) {
     ShapeMesh mesh;
     for (float x : {-0.485f, 0.485f}) {
         mesh.addBox({x, 0.f, 0.f}, {0.03f, 1.f, 1.f});
@@ -176,8 +178,10 @@ ShapeMesh fence() {
     for (float y : {-0.42f, 0.45f}) {
         mesh.addBox({0.f, y, 0.f}, {1.f, 0.03f, 0.5f});
     }
-    for (int i = 1; i < 12; ++i) { // the mesh bars
-        mesh.addBox({-0.5f + i / 12.f, 0.f, 0.f}, {0.008f, 0.86f, 0.25f});
+    const float width = 0.096f / static_cast<float>(gaps);
+    for (int i = 1; i < gaps; ++i) { // the mesh bars
+        mesh.addBox({-0.5f + static_cast<float>(i) / static_cast<float>(gaps), 0.f, 0.f},
+                    {width, 0.86f, 0.25f});
     }
     return mesh;
 }
@@ -325,7 +329,7 @@ ShapeMesh partMesh(eng::Renderer::Shape shape) {
     case Shape::HookBlock:
         return hookBlock(20);
     case Shape::Fence:
-        return fence();
+        return fence(12);
     case Shape::Container:
         return container(true);
     case Shape::Building:
@@ -355,6 +359,8 @@ ShapeMesh partMeshLowDetail(eng::Renderer::Shape shape) {
         return hookBlock(10);
     case Shape::Container:
         return container(false);
+    case Shape::Fence:
+        return fence(6);
     default:
         return partMesh(shape);
     }

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <string>
 
 namespace app {
@@ -400,9 +401,17 @@ void SceneRenderer::drawView(const DrawList& list, const eng::Mat4& viewProjecti
     glDisable(GL_BLEND);
     const auto& batches = list.viewBatches();
     std::size_t next = 0;
-    for (; next < batches.size() && !batches[next].transparent; ++next) {
+    // A software rasteriser starts on its queue only when flushed: halfway through the opaque
+    // batches it works on the nearer half while the farther half is sent.
+    const std::size_t opaqueCount = static_cast<std::size_t>(std::distance(
+        batches.begin(), std::find_if(batches.begin(), batches.end(),
+                                      [](const DrawBatch& batch) { return batch.transparent; })));
+    for (; next < opaqueCount; ++next) {
         glUseProgram(variant(batches[next]));
         drawBatch(batches[next]);
+        if (softwareRasteriser_ && next + 1 == opaqueCount / 2) {
+            glFlush();
+        }
     }
     if (list.lights().hasSun) {
         drawSky(list.lights(), viewProjection, eye, zenith, hazeColor, viewport);
