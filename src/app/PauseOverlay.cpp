@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/KeyNames.h"
 #include "scenes/hud/KeyButton.h"
+#include "scenes/menu/GameLevels.h"
 
 #include <imgui.h>
 
@@ -258,7 +259,7 @@ void PauseOverlay::drawControls(eng::Engine& engine, const game::KeyController* 
             for (const ControlWords& control : craneLevelControls()) {
                 row(control.words.data(), controlKeysText(*keys, control));
             }
-        } else if (engine.scenes().activeIndex() == 1) { // the forklift level
+        } else if (engine.scenes().activeName() == scenes::scene_names::kForklift) {
             for (const FixedControl& control : kForkliftControls) {
                 row(control.words, control.keys);
             }

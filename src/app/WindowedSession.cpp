@@ -5,6 +5,7 @@
 #include "app/SdlKeyTable.h"
 #include "keys/KeyController.h"
 #include "platform/core/Engine.h"
+#include "scenes/menu/GameLevels.h"
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -252,8 +253,10 @@ void WindowedSession::render() {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     applyMix();
     // The menus have their own tune, the levels theirs.
-    const int scene = engine_.scenes().activeIndex();
-    audio_.playMusic(scene == 0 || scene == 2 ? "music menu" : "music level");
+    const std::string& scene = engine_.scenes().activeName();
+    const bool menus =
+        scene == scenes::scene_names::kMenu || scene == scenes::scene_names::kLevelSelect;
+    audio_.playMusic(menus ? "music menu" : "music level");
     audio_.sync(engine_);
     lastRenderSeconds_ = secondsSince(start);
 }

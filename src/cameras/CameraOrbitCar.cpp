@@ -16,6 +16,8 @@ void CameraOrbitCar::OrbitAround(const eng::Node& target) {
 }
 
 void CameraOrbitCar::onFirstRun() {
+    x = startYaw;
+    y = ClampAngle(startPitch, yMinLi, yMaxLi);
     input().setCursorLock(eng::CursorLockMode::Locked);
     input().setCursorVisible(false);
 }

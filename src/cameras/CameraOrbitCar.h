@@ -21,6 +21,10 @@ class CameraOrbitCar : public eng::Component {
     eng::Ref<eng::Node> truckCam; // target while following the truck
     eng::Ref<eng::Node> craneCam; // target while following the crane vehicle
     float distance = 6.f; // orbit radius; one unit per frame of scroll, unbounded
+    // The view at first run, in degrees: yaw about Y from +Z, pitch (positive looks down,
+    // kept in [yMinLi, yMaxLi]). The mouse turns on from there.
+    float startYaw = 0.f;
+    float startPitch = 0.f;
 
   private:
     float x = 0.f; // yaw, unbounded

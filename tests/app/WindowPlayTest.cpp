@@ -170,10 +170,11 @@ TEST_F(WindowPlayTest, MenuToACraneLevelEngineCraneModeAMotionPauseSettingsRebin
     run(20);
     EXPECT_NEAR(crane->arrow0->localEulerAngles().x, raised, 0.01f) << "stops when let go";
 
-    // Nothing on the screen covers the hook or the delivery zones in the default view.
+    // Nothing on the screen covers the hook, the crates or the zones in the default view.
     const eng::Camera* camera = eng::Camera::current(*engine);
     ASSERT_NE(camera, nullptr);
-    for (const char* name : {"Hook", "DeliveryZone"}) {
+    for (const char* name : {"Hook", "DeliveryZone", "CargoZone", "Crate1", "Crate2", "Crate3"}) {
+        SCOPED_TRACE(name);
         const auto seen =
             eng::projectToCanvas(*camera, engine->find(name)->node().position(), {1280.f, 720.f});
         ASSERT_TRUE(seen.has_value()) << name;

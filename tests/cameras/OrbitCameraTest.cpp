@@ -101,6 +101,42 @@ TEST_F(OrbitCarScene, FollowsTheTargetsFinalPoseOfTheFrameWithoutMouseInput) {
     EXPECT_NEAR(pitchOf(cameraNode), 0.f, kTolerance);
 }
 
+TEST_F(OrbitCarScene, StartsFromItsStartViewAndTheMouseTurnsOnFromThere) {
+    struct Case {
+        float startYaw, startPitch;
+        float yaw, pitch; // of the camera after the first frame (yaw as atan2, in -180..180)
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {200.f, 20.f, -160.f, 20.f, "a view from the far side, looking down"},
+        {-45.f, 100.f, -45.f, 85.f, "a pitch above the highest is clamped"},
+        {0.f, -50.f, 0.f, -30.f, "a pitch below the lowest is clamped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        eng::test::SceneFixture scene;
+        auto& keysRecord = scene.addObjectWith<KeyController>("keys");
+        auto& target = scene.object("target");
+        target.node().setPosition(Vec3(3, 1, -2));
+        auto& cam = scene.addObjectWith<CameraOrbitCar>("camera");
+        cam.keyControllerScript = &keysRecord;
+        cam.craneCam = &target.node();
+        cam.startYaw = c.startYaw;
+        cam.startPitch = c.startPitch;
+        scene.frame();
+        expectOrbiting(cam.node(), target.node(), 6.f);
+        EXPECT_NEAR(yawOf(cam.node()), c.yaw, 0.01f);
+        EXPECT_NEAR(pitchOf(cam.node()), c.pitch, 0.01f);
+    }
+
+    camera.startYaw = 90.f;
+    camera.startPitch = 30.f;
+    mouse(20, -50); // +10 yaw, +12 pitch from the start view
+    frame();
+    EXPECT_NEAR(yawOf(cameraNode), 100.f, kTolerance);
+    EXPECT_NEAR(pitchOf(cameraNode), 42.f, kTolerance);
+}
+
 TEST_F(OrbitCarScene, MouseGainIsPerFrameNotPerSecond) {
     mouse(10, 0);
     frame(0.01f);

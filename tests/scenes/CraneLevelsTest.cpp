@@ -3,6 +3,8 @@
 #include "game/kargosistem.h"
 #include "game/kargosistem1.h"
 #include "platform/levels/LevelManager.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/CanvasProjection.h"
 #include "platform/ui/Image.h"
 #include "scenes/cranelevels/CraneLevelScenes.h"
 #include "scenes/cranelevels/ResultScreen.h"
@@ -152,6 +154,33 @@ TEST(CraneLevelsTest, FreeModeCountsDeliveriesWithoutCompleting) {
     ASSERT_TRUE(game.tap(kPauseButton));
     EXPECT_TRUE(game.engine().application().takePauseMenuRequest())
         << "the pause button asks the program for its pause menu (Main menu is there)";
+}
+
+// A new player first sees both machines and the work: the crane vehicle, the truck and its
+// trailer, the crates and the zones are all inside the picture when the level starts.
+TEST(CraneLevelsTest, EachCraneLevelStartsWithBothMachinesAndTheWorkInView) {
+    for (const char* scene : {"TruckCrane", "TruckCrane2", "serbest"}) {
+        SCOPED_TRACE(scene);
+        GameScenes game;
+        game.start(scene);
+        game.run(2);
+        const eng::Camera* camera = eng::Camera::current(game.engine());
+        ASSERT_NE(camera, nullptr);
+        ASSERT_EQ(camera->object().name(), "MainCamera");
+        for (const char* name : {"CraneTruck", "Truck", "TrailerCenterOfMass", "Crate1", "Crate2",
+                                 "Crate3", "DeliveryZone", "CargoZone"}) {
+            SCOPED_TRACE(name);
+            const eng::GameObject* object = game.shown(name);
+            ASSERT_NE(object, nullptr);
+            const auto seen =
+                eng::projectToCanvas(*camera, object->node().position(), eng::kCanvasSize);
+            ASSERT_TRUE(seen.has_value()) << "behind the camera";
+            EXPECT_GT(seen->x, 40.f);
+            EXPECT_LT(seen->x, eng::kCanvasSize.x - 40.f);
+            EXPECT_GT(seen->y, 40.f);
+            EXPECT_LT(seen->y, eng::kCanvasSize.y - 40.f);
+        }
+    }
 }
 
 TEST(CraneLevelsTest, LevelTwoMirrorsTheLevelsZonesAndCargo) {

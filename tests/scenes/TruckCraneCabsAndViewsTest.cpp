@@ -76,11 +76,13 @@ TEST(TruckCraneSpectatorTest, F8FliesTheSpectatorAndPausesTheDrivingUntilItIsPre
     level.run(2);
     EXPECT_EQ(eng::Camera::current(level.engine), &level.component<eng::Camera>("SpectatorCamera"));
     EXPECT_FALSE(drive.enabled());
+    const eng::Node& spectator = level.named("SpectatorCamera").node();
+    const eng::Vec3 start = spectator.position();
+    const eng::Vec3 ahead = spectator.forward();
     level.press(KeyCode::UpArrow);
     level.run(30);
     level.release(KeyCode::UpArrow);
-    EXPECT_GT(level.named("SpectatorCamera").node().position().z,
-              level.named("MainCamera").node().position().z);
+    EXPECT_GT(glm::dot(spectator.position() - start, ahead), 1.f) << "flies where it looks";
     level.tap(KeyCode::F8);
     level.run(2);
     EXPECT_TRUE(drive.enabled());

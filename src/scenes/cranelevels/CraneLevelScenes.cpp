@@ -31,6 +31,9 @@ TruckCraneLayout craneLevel2Layout() {
         crate.position = mirrored(crate.position, crane);
         crate.headingDegrees = -crate.headingDegrees;
     }
+    // The crates now lie on the truck's side: a view more from the front keeps them clear of
+    // the crane and the truck in the frame.
+    layout.startView = {185.f, 30.f, 22.f};
     return layout;
 }
 

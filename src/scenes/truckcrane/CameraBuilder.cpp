@@ -10,15 +10,15 @@
 namespace scenes {
 
 namespace {
-constexpr float kOrbitDistance = 18.f; // m: both vehicles and the boom in view
 constexpr float kCabinDistance = 0.02f; // m: at the operator's eyes
 // The operator's eyes in the slewing cabin's frame: over the seat, towards the windscreen.
 constexpr eng::Vec3 kDriverEyes{1.5f, 1.45f, -0.8f};
 } // namespace
 
-// The exterior orbit camera follows the crane vehicle at start (the engine switch turns it to
-// the truck when the truck starts); its audio source plays the start, stop and indicator
-// sounds. The cabin camera turns about the crane operator's eyes and is off at start.
+// The exterior orbit camera follows the crane vehicle at start from the layout's start view
+// (the engine switch turns it to the truck when the truck starts); its audio source plays the
+// start, stop and indicator sounds. The cabin camera turns about the crane operator's eyes and is
+// off at start.
 void buildCameras(LevelParts& parts) {
     eng::Engine& engine = parts.engine;
 
@@ -30,7 +30,9 @@ void buildCameras(LevelParts& parts) {
     orbit.keyControllerScript = parts.keys;
     orbit.truckCam = parts.truckCameraTarget;
     orbit.craneCam = parts.craneCameraTarget;
-    orbit.distance = kOrbitDistance;
+    orbit.distance = parts.layout.startView.distance;
+    orbit.startYaw = parts.layout.startView.yawDegrees;
+    orbit.startPitch = parts.layout.startView.pitchDegrees;
     orbit.cameraCraneTruck = false;
     main.addComponent<eng::AudioSource>().loop = true;
 

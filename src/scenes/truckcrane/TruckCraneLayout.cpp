@@ -25,6 +25,7 @@ TruckCraneLayout defaultTruckCraneLayout() {
     layout.crane.position = eng::Vec3(0.f);
     layout.truck.position = eng::Vec3(-30.f, 0.f, -20.f);
     layout.trailerGap = 3.f;
+    layout.startView = {205.f, 28.f, 20.f};
 
     const eng::Vec3 crane = layout.crane.position;
     constexpr float kRadius = 10.f;

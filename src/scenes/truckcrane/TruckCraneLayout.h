@@ -37,8 +37,17 @@ struct TruckCraneLayout {
         float headingDegrees = 0.f;
     };
 
+    // The orbit camera's view of the crane vehicle at the start: degrees about Y from +Z,
+    // degrees down, metres from the crane's camera target.
+    struct CameraView {
+        float yawDegrees = 0.f;
+        float pitchDegrees = 0.f;
+        float distance = 18.f;
+    };
+
     VehiclePlacement crane;
     VehiclePlacement truck;
+    CameraView startView;
     float trailerGap = 3.f; // m from the truck's coupling point back to the trailer's
     std::vector<ZonePlacement> zones;
     std::vector<CargoPlacement> cargo;
@@ -46,7 +55,8 @@ struct TruckCraneLayout {
 
 // The level's own placements: the crane vehicle parked at the origin facing +Z, two zones and
 // three cargo items on a 10 m circle around its slewing axis, and the truck parked 30 m to
-// the left with its trailer straight behind it.
+// the left with its trailer straight behind it; the camera starts in front of the crane,
+// to its right, with the truck and trailer beyond it.
 TruckCraneLayout defaultTruckCraneLayout();
 
 } // namespace scenes
