@@ -40,15 +40,17 @@ constexpr FixedControl kForkliftControls[] = {
     {"Restart", "R"},
 };
 
-void row(const char* words, const std::string& keys, const ImVec4* colour = nullptr) {
+void row(const char* words, const char* keys, const ImVec4* colour = nullptr) {
     ImGui::TableNextRow();
     ImGui::TableNextColumn();
     ImGui::TextUnformatted(words);
     ImGui::TableNextColumn();
     if (colour != nullptr) {
-        ImGui::TextColored(*colour, "%s", keys.c_str());
-    } else {
-        ImGui::TextUnformatted(keys.c_str());
+        ImGui::PushStyleColor(ImGuiCol_Text, *colour);
+    }
+    ImGui::TextUnformatted(keys);
+    if (colour != nullptr) {
+        ImGui::PopStyleColor();
     }
 }
 
@@ -95,17 +97,32 @@ const char* clashWith(const game::KeyController& keys, eng::KeyCode game::KeyCon
     return nullptr;
 }
 
+// Room for every button of the longest page, so that recording them never allocates.
+constexpr std::size_t kDrawnButtons = 160;
+
 } // namespace
+
+PauseOverlay::PauseOverlay(KeyLayoutInput& layout) : layout_(layout) {
+    drawn_.reserve(kDrawnButtons);
+}
 
 void PauseOverlay::open(eng::Engine& engine) {
     if (open_) {
         return;
     }
     open_ = true;
-    page_ = Page::Menu;
+    settingsOnly_ = false;
+    showPage(Page::Menu);
     savedTimeScale_ = engine.time().timeScale();
     engine.time().setTimeScale(0.f);
     settings_ = PlayerSettings::load(engine.settings());
+    sceneControls_.find(engine);
+}
+
+void PauseOverlay::openSettings(eng::Engine& engine) {
+    open(engine);
+    showPage(Page::Settings);
+    settingsOnly_ = true;
 }
 
 void PauseOverlay::resume(eng::Engine& engine) {
@@ -113,6 +130,7 @@ void PauseOverlay::resume(eng::Engine& engine) {
         return;
     }
     open_ = false;
+    settingsOnly_ = false;
     rebinding_ = nullptr;
     engine.time().setTimeScale(savedTimeScale_);
 }
@@ -123,10 +141,23 @@ void PauseOverlay::escape(eng::Engine& engine) {
     } else if (rebinding_ != nullptr) {
         rebinding_ = nullptr;
     } else if (page_ != Page::Menu) {
-        page_ = Page::Menu;
+        leavePage(engine);
     } else {
         resume(engine);
     }
+}
+
+void PauseOverlay::leavePage(eng::Engine& engine) {
+    if (settingsOnly_) {
+        resume(engine);
+    } else {
+        showPage(Page::Menu);
+    }
+}
+
+void PauseOverlay::showPage(Page page) {
+    page_ = page;
+    wordsStale_ = true;
 }
 
 void PauseOverlay::restart(eng::Engine& engine) {
@@ -157,21 +188,94 @@ void PauseOverlay::keyPressed(eng::KeyCode key) {
         }
     }
     rebinding_ = nullptr;
+    wordsStale_ = true;
 }
 
-bool PauseOverlay::button(const char* label, float width) {
+bool PauseOverlay::button(const char* label, float width, std::string_view row) {
     const bool pressed = ImGui::Button(label, ImVec2(width, 0.f));
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    const bool wholeInView = ImGui::IsRectVisible(min, ImVec2(min.x + 1.f, min.y + 1.f)) &&
+                             ImGui::IsRectVisible(ImVec2(max.x - 1.f, max.y - 1.f), max);
+    if (wholeInView && drawn_.size() < drawn_.capacity()) {
+        drawn_.push_back({label, row, {min.x, min.y, max.x, max.y}});
+    }
     if (pressed && onButton) {
         onButton();
     }
     return pressed;
 }
 
+std::optional<PauseOverlay::ItemRect> PauseOverlay::drawnButton(std::string_view label,
+                                                                std::string_view row) const {
+    for (const DrawnButton& drawn : drawn_) {
+        if (drawn.label == label && (row.empty() || drawn.row == row)) {
+            return drawn.rect;
+        }
+    }
+    return std::nullopt;
+}
+
+void PauseOverlay::refreshWords(const eng::Engine& engine, const game::KeyController* keys) {
+    if (!wordsStale_ && wordsFor_ == keys) {
+        return;
+    }
+    wordsStale_ = false;
+    wordsFor_ = keys;
+
+    controlRows_.clear();
+    for (const FixedControl& control : kCommonControls) {
+        controlRows_.push_back({control.words, control.keys});
+    }
+    if (keys != nullptr) {
+        for (const ControlWords& control : craneLevelControls()) {
+            controlRows_.push_back({std::string(control.words), controlKeysText(*keys, control)});
+        }
+    } else if (engine.scenes().activeName() == scenes::scene_names::kForklift) {
+        for (const FixedControl& control : kForkliftControls) {
+            controlRows_.push_back({control.words, control.keys});
+        }
+    }
+    // The on-screen buttons and the keys that work them.
+    for (const auto& object : engine.objects()) {
+        const auto* keyed = object->getComponent<scenes::KeyButton>();
+        if (keyed != nullptr && !keyed->action.empty()) {
+            std::string key = keyed->keyText();
+            if (!key.empty()) {
+                controlRows_.push_back({"Button: " + keyed->action, std::move(key), true});
+            }
+        }
+    }
+
+    keyRows_.clear();
+    if (keys == nullptr) {
+        return;
+    }
+    for (const ControlWords& control : craneLevelControls()) {
+        KeyRow& shown = keyRows_.emplace_back();
+        shown.words = control.words;
+        for (const ControlKey& key : {control.first, control.second}) {
+            for (auto field : {key.held, key.key}) {
+                if (field == nullptr) {
+                    continue;
+                }
+                shown.cells[static_cast<std::size_t>(shown.cellCount++)] = {
+                    field, eng::displayKeyName(keys->*field)};
+                if (shown.clash == nullptr) {
+                    shown.clash = clashWith(*keys, field);
+                }
+            }
+        }
+    }
+}
+
 void PauseOverlay::draw(eng::Engine& engine, const game::KeyController* keys, float windowWidth,
                         float windowHeight, ImFont* font) {
+    drawn_.clear();
     if (!open_) {
         return;
     }
+    refreshWords(engine, keys);
     const float scale = std::min(windowWidth / 1280.f, windowHeight / 720.f);
     ImGui::GetBackgroundDrawList()->AddRectFilled(
         ImVec2(0.f, 0.f), ImVec2(windowWidth, windowHeight), IM_COL32(0, 0, 0, 150));
@@ -195,10 +299,10 @@ void PauseOverlay::draw(eng::Engine& engine, const game::KeyController* keys, fl
         drawMenu(engine, width);
         break;
     case Page::Controls:
-        drawControls(engine, keys);
+        drawControls(engine);
         break;
     case Page::Settings:
-        drawSettings(engine, keys);
+        drawSettings(engine, keys != nullptr);
         break;
     case Page::ConfirmQuit:
         drawConfirmQuit(engine, width);
@@ -220,16 +324,16 @@ void PauseOverlay::drawMenu(eng::Engine& engine, float width) {
         restart(engine);
     }
     if (button("Controls", width)) {
-        page_ = Page::Controls;
+        showPage(Page::Controls);
     }
     if (button("Settings", width)) {
-        page_ = Page::Settings;
+        showPage(Page::Settings);
     }
     if (button("Main menu", width)) {
         toMainMenu(engine);
     }
     if (button("Quit", width)) {
-        page_ = Page::ConfirmQuit;
+        showPage(Page::ConfirmQuit);
     }
 }
 
@@ -240,61 +344,42 @@ void PauseOverlay::drawConfirmQuit(eng::Engine& engine, float width) {
         engine.application().quit();
     }
     if (button("No, go back", width)) {
-        page_ = Page::Menu;
+        showPage(Page::Menu);
     }
 }
 
-void PauseOverlay::drawControls(eng::Engine& engine, const game::KeyController* keys) {
+void PauseOverlay::drawControls(eng::Engine& engine) {
     if (button("Back", 160.f)) {
-        page_ = Page::Menu;
+        leavePage(engine);
     }
     ImGui::SameLine();
     ImGui::TextColored(kDim, "\"1 + =\": hold 1 and = together");
     ImGui::BeginChild("controls");
     if (ImGui::BeginTable("controls", 2, ImGuiTableFlags_RowBg)) {
-        for (const FixedControl& control : kCommonControls) {
-            row(control.words, control.keys);
-        }
-        if (keys != nullptr) {
-            for (const ControlWords& control : craneLevelControls()) {
-                row(control.words.data(), controlKeysText(*keys, control));
-            }
-        } else if (engine.scenes().activeName() == scenes::scene_names::kForklift) {
-            for (const FixedControl& control : kForkliftControls) {
-                row(control.words, control.keys);
-            }
-        }
-        // The on-screen buttons and the keys that work them.
-        for (const auto& object : engine.objects()) {
-            const auto* keyed = object->getComponent<scenes::KeyButton>();
-            if (keyed != nullptr && !keyed->action.empty()) {
-                const std::string key = keyed->keyText();
-                if (!key.empty()) {
-                    row(("Button: " + keyed->action).c_str(), key, &kDim);
-                }
-            }
+        for (const ControlRow& control : controlRows_) {
+            row(control.words.c_str(), control.keys.c_str(), control.button ? &kDim : nullptr);
         }
         ImGui::EndTable();
     }
     ImGui::EndChild();
 }
 
-void PauseOverlay::drawSettings(eng::Engine& engine, const game::KeyController* keys) {
+void PauseOverlay::drawSettings(eng::Engine& engine, bool levelKeys) {
     if (button("Back", 160.f)) {
-        page_ = Page::Menu;
+        leavePage(engine);
     }
     ImGui::BeginChild("settings");
     eng::StoredSettings& stored = engine.settings();
     bool changed = false;
     bool sound = PlayerSettings::soundOn(stored);
     if (ImGui::Checkbox("Sound", &sound)) {
-        PlayerSettings::setSoundOn(stored, sound);
+        sceneControls_.setSound(stored, sound);
         changed = true;
     }
     ImGui::SameLine(0.f, 40.f);
     bool music = PlayerSettings::musicOn(stored);
     if (ImGui::Checkbox("Music", &music)) {
-        PlayerSettings::setMusicOn(stored, music);
+        sceneControls_.setMusic(stored, music);
         changed = true;
     }
     changed |= ImGui::SliderFloat("Master volume", &settings_.masterVolume, 0.f, 1.f, "%.2f");
@@ -306,15 +391,14 @@ void PauseOverlay::drawSettings(eng::Engine& engine, const game::KeyController* 
     ImGui::SameLine(0.f, 40.f);
     changed |= ImGui::Checkbox("Full screen (F11)", &settings_.fullscreen);
 
-    eng::QualitySettings& quality = engine.quality();
     if (button("<", 40.f)) {
-        quality.decreaseLevel();
+        sceneControls_.stepQuality(engine, false);
     }
     ImGui::SameLine();
-    ImGui::Text("Graphics quality: %s", quality.levelName().c_str());
+    ImGui::Text("Graphics quality: %s", engine.quality().levelName().c_str());
     ImGui::SameLine();
     if (button(">", 40.f)) {
-        quality.increaseLevel();
+        sceneControls_.stepQuality(engine, true);
     }
     if (!qualityNote.empty()) {
         ImGui::TextDisabled("%s", qualityNote.c_str());
@@ -325,14 +409,17 @@ void PauseOverlay::drawSettings(eng::Engine& engine, const game::KeyController* 
             onSettingsChanged(settings_);
         }
     }
-    if (keys != nullptr) {
-        drawKeys(*keys);
+    ImGui::Separator();
+    if (levelKeys) {
+        drawKeys();
+    } else {
+        ImGui::TextColored(kDim, "Keys: change them here from the pause menu (Esc) of a crane "
+                                 "level");
     }
     ImGui::EndChild();
 }
 
-void PauseOverlay::drawKeys(const game::KeyController& keys) {
-    ImGui::Separator();
+void PauseOverlay::drawKeys() {
     if (rebinding_ != nullptr) {
         ImGui::TextColored(kConflict, "Press the new key for \"%s\" (Esc keeps the old one)",
                            rebindingWords_);
@@ -345,33 +432,24 @@ void PauseOverlay::drawKeys(const game::KeyController& keys) {
         return;
     }
     int id = 0;
-    for (const ControlWords& control : craneLevelControls()) {
+    for (const KeyRow& shown : keyRows_) {
         ImGui::TableNextRow();
         ImGui::TableNextColumn();
-        ImGui::TextUnformatted(control.words.data());
+        ImGui::TextUnformatted(shown.words.data(), shown.words.data() + shown.words.size());
         ImGui::TableNextColumn();
-        const char* clash = nullptr;
-        for (const ControlKey& key : {control.first, control.second}) {
-            for (auto field : {key.held, key.key}) {
-                if (field == nullptr) {
-                    continue;
-                }
-                ImGui::PushID(id++);
-                const std::string name = eng::displayKeyName(keys.*field);
-                if (button(name.c_str(), 0.f)) {
-                    chooseBinding(field, control.words.data());
-                }
-                ImGui::PopID();
-                ImGui::SameLine();
-                if (clash == nullptr) {
-                    clash = clashWith(keys, field);
-                }
+        for (int i = 0; i < shown.cellCount; ++i) {
+            const KeyCell& cell = shown.cells[static_cast<std::size_t>(i)];
+            ImGui::PushID(id++);
+            if (button(cell.name.c_str(), 0.f, shown.words)) {
+                chooseBinding(cell.field, shown.words.data());
             }
+            ImGui::PopID();
+            ImGui::SameLine();
         }
         ImGui::NewLine();
         ImGui::TableNextColumn();
-        if (clash != nullptr) {
-            ImGui::TextColored(kConflict, "also: %s", clash);
+        if (shown.clash != nullptr) {
+            ImGui::TextColored(kConflict, "also: %s", shown.clash);
         }
     }
     ImGui::EndTable();

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "app/PlayerSettings.h"
+#include "app/SceneSettingControls.h"
 #include "platform/input/KeyCode.h"
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 struct ImFont;
 
@@ -26,23 +31,28 @@ struct ControlKey;
 // in plain words), Settings (sound, music and volumes, the mouse, the window, graphics
 // quality and the keys, rebound by pressing a new one), Main menu and Quit, which asks first.
 // Resume (or Esc on the first page) gives back the time scale the game had; Restart and Main
-// menu load at time scale 1. draw() needs a current ImGui frame. Main thread only.
+// menu load at time scale 1. The settings page also opens alone (a menu's settings button):
+// then Back and Esc close it. The pages' words are made when a page opens or a key changes,
+// so an open page draws without heap allocation. draw() needs a current ImGui frame. Main
+// thread only.
 class PauseOverlay {
   public:
     enum class Page { Menu, Controls, Settings, ConfirmQuit };
 
     // `layout`: where rebound keys go (the running level's record and the key file).
-    explicit PauseOverlay(KeyLayoutInput& layout) : layout_(layout) {}
+    explicit PauseOverlay(KeyLayoutInput& layout);
 
     bool isOpen() const { return open_; }
     Page page() const { return page_; }
     void open(eng::Engine& engine);
+    // The settings page alone, over a menu: Back and Esc close it.
+    void openSettings(eng::Engine& engine);
     void resume(eng::Engine& engine);
     // Esc: back to the first page from the others, and from the first page back to the game.
     void escape(eng::Engine& engine);
     void restart(eng::Engine& engine);
     void toMainMenu(eng::Engine& engine);
-    void showPage(Page page) { page_ = page; }
+    void showPage(Page page);
 
     // A binding waits for its new key: the next key pressed goes to it (Esc keeps the old).
     bool waitingForKey() const { return rebinding_ != nullptr; }
@@ -61,12 +71,45 @@ class PauseOverlay {
     void draw(eng::Engine& engine, const game::KeyController* keys, float windowWidth,
               float windowHeight, ImFont* font);
 
+    // Where the last draw put a button wholly in view, in window pixels (origin top left):
+    // the button labelled `label`, in the keys table's row `row` when one is given.
+    struct ItemRect {
+        float left = 0.f, top = 0.f, right = 0.f, bottom = 0.f;
+    };
+    std::optional<ItemRect> drawnButton(std::string_view label, std::string_view row = {}) const;
+
   private:
-    bool button(const char* label, float width);
+    // A Controls page line: what it does, and the keys or buttons that do it.
+    struct ControlRow {
+        std::string words;
+        std::string keys;
+        bool button = false; // an on-screen button's row
+    };
+    // A keys table row: each binding with its key's name, and a clash with another control.
+    struct KeyCell {
+        eng::KeyCode game::KeyController::*field = nullptr;
+        std::string name;
+    };
+    struct KeyRow {
+        std::string_view words;
+        std::array<KeyCell, 4> cells;
+        int cellCount = 0;
+        const char* clash = nullptr;
+    };
+    struct DrawnButton {
+        const char* label;
+        std::string_view row;
+        ItemRect rect;
+    };
+
+    bool button(const char* label, float width, std::string_view row = {});
+    void leavePage(eng::Engine& engine);
+    void refreshWords(const eng::Engine& engine, const game::KeyController* keys);
     void drawMenu(eng::Engine& engine, float width);
-    void drawControls(eng::Engine& engine, const game::KeyController* keys);
-    void drawSettings(eng::Engine& engine, const game::KeyController* keys);
-    void drawKeys(const game::KeyController& keys);
+    void drawControls(eng::Engine& engine);
+    // `levelKeys`: the scene has a key record, whose keys the page lists and rebinds.
+    void drawSettings(eng::Engine& engine, bool levelKeys);
+    void drawKeys();
     void drawConfirmQuit(eng::Engine& engine, float width);
 
     KeyLayoutInput& layout_;
@@ -74,9 +117,17 @@ class PauseOverlay {
     Page page_ = Page::Menu;
     float savedTimeScale_ = 1.f;
     PlayerSettings settings_;
+    bool settingsOnly_ = false;
+    SceneSettingControls sceneControls_;
     eng::KeyCode game::KeyController::*rebinding_ = nullptr;
     const char* rebindingWords_ = "";
     bool rebindFailed_ = false;
+    // The pages' words, made for `wordsFor_` and made again once stale.
+    std::vector<ControlRow> controlRows_;
+    std::vector<KeyRow> keyRows_;
+    const game::KeyController* wordsFor_ = nullptr;
+    bool wordsStale_ = true;
+    std::vector<DrawnButton> drawn_;
 };
 
 } // namespace app

@@ -99,6 +99,10 @@ bool WindowedSession::frame(float wallSeconds) {
         pause_.open(engine_);
         pointer_.cancel();
     }
+    if (engine_.application().takeSettingsPageRequest() && scripted_ == nullptr) {
+        pause_.openSettings(engine_);
+        pointer_.cancel();
+    }
     devices_.setSuspended(pause_.isOpen());
     devices_.setMotionReported(!orbitWanted() || turningCamera());
     routePointer();

@@ -3,10 +3,13 @@
 #include "keys/KeyController.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "scenes/SceneList.h"
+#include "support/AllocationCounter.h"
 #include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace app {
@@ -32,6 +35,82 @@ TEST_F(PauseOverlayTest, PausingStopsGameTimeAndEscLeadsBackPageByPageToTheGame)
     overlay.escape(engine);
     EXPECT_FALSE(overlay.isOpen());
     EXPECT_EQ(engine.time().timeScale(), 0.5f);
+}
+
+TEST_F(PauseOverlayTest, TheSettingsPageAloneClosesOnEscOrBack) {
+    overlay.openSettings(engine);
+    EXPECT_EQ(overlay.page(), PauseOverlay::Page::Settings);
+    EXPECT_EQ(engine.time().timeScale(), 0.f);
+    overlay.escape(engine);
+    EXPECT_FALSE(overlay.isOpen()) << "no pause menu behind a menu's settings";
+    EXPECT_EQ(engine.time().timeScale(), 1.f);
+
+    overlay.open(engine);
+    overlay.showPage(PauseOverlay::Page::Settings);
+    overlay.escape(engine);
+    EXPECT_EQ(overlay.page(), PauseOverlay::Page::Menu) << "opened as the pause menu: back to it";
+}
+
+// ImGui's own heap, counted with ours.
+void* countedAlloc(std::size_t size, void*) {
+    eng::test::noteAllocation();
+    return std::malloc(size);
+}
+void countedFree(void* memory, void*) {
+    std::free(memory);
+}
+
+// An ImGui frame loop with no window: the pages draw into draw lists nobody renders.
+class ImGuiFrames {
+  public:
+    ImGuiFrames() {
+        ImGui::SetAllocatorFunctions(countedAlloc, countedFree);
+        ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.DisplaySize = ImVec2(1280.f, 720.f);
+        io.DeltaTime = 1.f / 60.f;
+        unsigned char* pixels = nullptr;
+        int width = 0;
+        int height = 0;
+        io.Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
+    }
+    ~ImGuiFrames() { ImGui::DestroyContext(); }
+    template <class Draw> void frame(Draw&& draw) {
+        ImGui::NewFrame();
+        draw();
+        ImGui::Render();
+    }
+};
+
+// The pages' words are made when a page opens (or a key changes), not in every frame.
+TEST_F(PauseOverlayTest, OpenPagesDrawWithoutHeapAllocation) {
+    scenes::registerScenes(engine.scenes());
+    engine.setInputSource(&layout);
+    engine.scenes().load("TruckCrane");
+    frame();
+    const game::KeyController* keys = layout.keyController();
+    ASSERT_NE(keys, nullptr);
+    ImGuiFrames imgui;
+    overlay.open(engine);
+    for (PauseOverlay::Page page : {PauseOverlay::Page::Controls, PauseOverlay::Page::Settings}) {
+        SCOPED_TRACE(static_cast<int>(page));
+        overlay.showPage(page);
+        const auto draw = [&] { overlay.draw(engine, keys, 1280.f, 720.f, nullptr); };
+        EXPECT_GT(eng::test::countAllocations([&] { imgui.frame(draw); }), 0)
+            << "the page's words are made as it opens";
+        for (int i = 0; i < 3; ++i) {
+            imgui.frame(draw); // ImGui sizes its buffers for the page
+        }
+        EXPECT_EQ(eng::test::countAllocations([&] {
+                      for (int i = 0; i < 30; ++i) {
+                          imgui.frame(draw);
+                      }
+                  }),
+                  0);
+    }
+    ASSERT_TRUE(overlay.drawnButton("Back").has_value());
+    engine.setInputSource(nullptr);
 }
 
 TEST_F(PauseOverlayTest, RestartAndMainMenuLoadAtFullSpeed) {

@@ -97,6 +97,39 @@ class WindowPlayTest : public ::testing::Test {
         run(3);
     }
 
+    // Moves the display's pointer there (the pause menu reads it from the display, the game
+    // from the motion event).
+    void pointAt(SDL_Point at) {
+        SDL_WarpMouseInWindow(window->handle(), at.x, at.y);
+        mouse(at, SDL_MOUSEMOTION);
+        run(2);
+    }
+
+    // A click on a pause-menu button where the menu last drew it (in the keys table's `row`);
+    // a menu that closes lets go of the pointer in the frame after.
+    void clickMenu(const char* label, const char* row = "") {
+        const auto drawn = session->pause().drawnButton(label, row);
+        ASSERT_TRUE(drawn.has_value()) << label << " is not in view";
+        const SDL_Point at{static_cast<int>(0.5f * (drawn->left + drawn->right)),
+                           static_cast<int>(0.5f * (drawn->top + drawn->bottom))};
+        pointAt(at);
+        mouse(at, SDL_MOUSEBUTTONDOWN);
+        mouse(at, SDL_MOUSEBUTTONUP);
+        run(4);
+    }
+
+    // Turns the wheel towards the player (the page scrolls down) until the button is in view.
+    void scrollToMenuButton(const char* label, const char* row) {
+        pointAt({640, 400});
+        for (int notch = 0; notch < 40 && !session->pause().drawnButton(label, row); ++notch) {
+            SDL_Event event{};
+            event.type = SDL_MOUSEWHEEL;
+            event.wheel.y = -1;
+            SDL_PushEvent(&event);
+            run(2);
+        }
+    }
+
     void key(SDL_Scancode code) {
         for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
             SDL_Event event{};
@@ -132,7 +165,16 @@ const eng::GameObject* coveredBy(eng::Engine& engine, eng::Vec2 point) {
 }
 
 TEST_F(WindowPlayTest, MenuToACraneLevelEngineCraneModeAMotionPauseSettingsRebindAndBack) {
+    // The menu's Settings button opens the one settings page; its Back returns to the menu.
+    click(scenes::menu_buttons::kSettings);
+    ASSERT_TRUE(session->pause().isOpen());
+    EXPECT_EQ(session->pause().page(), PauseOverlay::Page::Settings);
+    clickMenu("Back");
+    EXPECT_FALSE(session->pause().isOpen());
+    EXPECT_EQ(activeScene(), "Giris");
+
     click(scenes::menu_buttons::kCraneLevels);
+
     ASSERT_EQ(activeScene(), "Level Selects");
     click(scenes::level_select::buttonName("Crane 1").c_str());
     ASSERT_EQ(activeScene(), "TruckCrane");
@@ -222,25 +264,30 @@ TEST_F(WindowPlayTest, MenuToACraneLevelEngineCraneModeAMotionPauseSettingsRebin
     EXPECT_EQ(session->sceneRenderer().insetShapes(), 0) << "the lowest quality draws no inset";
     engine->quality().setLevel(level);
 
-    // Esc pauses; the settings rebind a key by pressing it; the record and the key file get it.
+    // Esc pauses; the pages open by clicks; a key is rebound by clicking it and pressing the
+    // new one; the record and the key file get it.
     key(SDL_SCANCODE_ESCAPE);
     ASSERT_TRUE(session->pause().isOpen());
     EXPECT_EQ(engine->time().timeScale(), 0.f);
-    session->pause().showPage(PauseOverlay::Page::Controls);
-    run(2);
-    session->pause().showPage(PauseOverlay::Page::Settings);
-    run(2);
-    session->pause().chooseBinding(&game::KeyController::arrowUp, "Boom up / down");
+    clickMenu("Controls");
+    EXPECT_EQ(session->pause().page(), PauseOverlay::Page::Controls);
+    clickMenu("Back");
+    EXPECT_EQ(session->pause().page(), PauseOverlay::Page::Menu);
+    clickMenu("Settings");
+    ASSERT_EQ(session->pause().page(), PauseOverlay::Page::Settings);
+    scrollToMenuButton("R", "Boom up / down");
+    clickMenu("R", "Boom up / down");
+    ASSERT_TRUE(session->pause().waitingForKey());
     key(SDL_SCANCODE_U);
     EXPECT_EQ(engine->findObjectOfType<game::KeyController>()->arrowUp, eng::KeyCode::U);
     EXPECT_EQ(KeyRemap::load(keyFile).assignments().size(), 1u);
     run(2);
     EXPECT_EQ(engine->find("BoomUpButtonLabel")->getComponent<eng::Text>()->text, "Up  [U]");
 
-    // Esc goes back to the first page, then back to the game at full speed.
+    // Esc goes back to the first page; Resume goes back to the game at full speed.
     key(SDL_SCANCODE_ESCAPE);
-    EXPECT_TRUE(session->pause().isOpen());
-    key(SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(session->pause().page(), PauseOverlay::Page::Menu);
+    clickMenu("Resume");
     EXPECT_FALSE(session->pause().isOpen());
     EXPECT_EQ(engine->time().timeScale(), 1.f);
 

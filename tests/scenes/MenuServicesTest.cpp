@@ -42,6 +42,7 @@ TEST(MenuServicesTest, TheManagerSurvivesLoadsAndASecondMenuKeepsTheFirstOne) {
     ASSERT_TRUE(game.tap(menu_buttons::kCraneLevels));
     EXPECT_EQ(game.activeScene(), "Level Selects");
     EXPECT_EQ(MainRemoteManager::MRM.get(), first) << "kept across the load";
+    EXPECT_FALSE(game.shown("SplashLandScape")) << "the menu's title card goes with the menu";
     game.runSeconds(8.f);
     EXPECT_NE(game.engine().find("GoogleMobileAds"), nullptr);
 

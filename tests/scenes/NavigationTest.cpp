@@ -30,13 +30,11 @@ TEST_F(NavigationTest, MenuPanelsFollowTheButtons) {
     const std::vector<Step> steps = {
         {buttons::kPlay, "PlayPanel", "the forklift button shows the modes"},
         {buttons::kPlayBack, "MainPanel", "back from the modes"},
-        {buttons::kSettings, "SettingsPanel", "settings"},
-        {buttons::kSettingsBack, "MainPanel", "back from the settings"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.reason);
         ASSERT_TRUE(game.tap(step.button));
-        for (const char* panel : {"MainPanel", "PlayPanel", "SettingsPanel"}) {
+        for (const char* panel : {"MainPanel", "PlayPanel"}) {
             EXPECT_EQ(game.shown(panel) != nullptr, std::string(panel) == step.shownPanel) << panel;
         }
     }
@@ -67,36 +65,17 @@ TEST_F(NavigationTest, ForkliftPauseButtonAsksForTheProgramsPauseMenu) {
     EXPECT_FALSE(game.engine().application().takePauseMenuRequest());
     ASSERT_TRUE(game.tap(forklift::kPauseButton));
     EXPECT_TRUE(game.engine().application().takePauseMenuRequest());
-    EXPECT_EQ(game.shown(forklift::kPausePanel), nullptr) << "one pause menu: the program's";
+    EXPECT_EQ(game.engine().find("PausePanel"), nullptr) << "one pause menu: the program's";
 }
 
-TEST_F(NavigationTest, QualityStepsShowTheLevelName) {
+// The one settings screen is the program's page; the main panel shows the quality it sets.
+TEST_F(NavigationTest, SettingsButtonAsksForTheProgramsSettingsPage) {
+    EXPECT_EQ(game.text("txtGraphics"), game.engine().quality().levelName());
+    EXPECT_FALSE(game.engine().application().takeSettingsPageRequest());
     ASSERT_TRUE(game.tap(buttons::kSettings));
-    eng::QualitySettings& quality = game.engine().quality();
-    const int start = quality.level();
-    EXPECT_EQ(game.text("txtGraphics"), quality.levelName());
-    ASSERT_TRUE(game.tap(buttons::kQualityUp));
-    EXPECT_EQ(quality.level(), start + 1);
-    EXPECT_EQ(game.text("txtGraphics"), quality.levelName());
-    for (int i = 0; i < quality.levelCount() + 1; ++i) {
-        game.tap(buttons::kQualityDown);
-    }
-    EXPECT_EQ(quality.level(), 0) << "stops at the lowest level";
-    EXPECT_EQ(game.text("txtGraphics"), quality.names().front());
-}
-
-// The menu's toggles and the forklift level's share the stored preferences.
-TEST_F(NavigationTest, SoundToggleOffInTheMenuStartsTheLevelWithSoundOff) {
-    ASSERT_TRUE(game.tap(buttons::kSettings));
-    ASSERT_TRUE(game.tap("SoundToggle"));
-    EXPECT_EQ(game.engine().settings().getString("chkSounds"), "false");
-    ASSERT_TRUE(game.tap(buttons::kSettingsBack));
-    ASSERT_TRUE(game.tap(buttons::kPlay));
-    ASSERT_TRUE(game.tap(buttons::kUntimed));
-    const game::GameManager* manager = game::GameManager::Instance.get();
-    ASSERT_NE(manager, nullptr);
-    EXPECT_FALSE(manager->chkSoundT->isOn());
-    EXPECT_TRUE(manager->chkMusicT->isOn());
+    EXPECT_TRUE(game.engine().application().takeSettingsPageRequest());
+    EXPECT_NE(game.shown("MainPanel"), nullptr) << "the menu stays under the page";
+    EXPECT_EQ(game.engine().find("SettingsPanel"), nullptr) << "no second settings screen";
 }
 
 TEST_F(NavigationTest, CraneLevelsAndBack) {

@@ -20,6 +20,9 @@ class Application {
     // request (a headless run has no menu and leaves it).
     void requestPauseMenu() { pauseMenuRequested_ = true; }
     bool takePauseMenuRequest() { return std::exchange(pauseMenuRequested_, false); }
+    // A menu's settings button asks for the program's settings page alone, the same way.
+    void requestSettingsPage() { settingsPageRequested_ = true; }
+    bool takeSettingsPageRequest() { return std::exchange(settingsPageRequested_, false); }
 
     // Opens an http or https address in the system browser, without a shell. Anything else
     // (other schemes, control characters, an empty text) is refused with a log line. Returns
@@ -35,6 +38,7 @@ class Application {
     bool paused_ = false;
     bool quitRequested_ = false;
     bool pauseMenuRequested_ = false;
+    bool settingsPageRequested_ = false;
     std::string lastOpenedUrl_;
 };
 

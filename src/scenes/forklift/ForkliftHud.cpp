@@ -5,7 +5,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Toggle.h"
 #include "scenes/forklift/ForkLever.h"
 #include "scenes/menu/CanvasKit.h"
 #include "vehicles/AccelBtn.h"
@@ -21,35 +20,8 @@ using eng::Vec4;
 const Vec4 kPanelColour(0.1f, 0.12f, 0.16f, 0.9f);
 const Vec2 kPanelButton(300.f, 60.f);
 
-void buildPausePanel(eng::Engine& engine, game::GameManager& manager, ForkliftHud& hud) {
-    eng::GameObject& panel = canvas::group(engine, kPausePanel);
-    eng::Node* at = &panel.node();
-    canvas::image(engine, "PausePanelFace", at, Vec2(640.f, 380.f), Vec2(460.f, 520.f),
-                  kPanelColour);
-    canvas::text(engine, "PauseTitle", at, Vec2(640.f, 600.f), Vec2(400.f, 50.f), "Paused", 36);
-    const eng::Ref<eng::GameObject> shown(&panel);
-    canvas::button(engine, kResumeButton, at, Vec2(640.f, 520.f), kPanelButton, "Resume",
-                   [ref = eng::Ref<game::GameManager>(&manager), shown] {
-                       if (ref) {
-                           ref->Unpause();
-                       }
-                       if (shown) {
-                           shown->setActive(false);
-                       }
-                   });
-    canvas::button(engine, kRestartButton, at, Vec2(640.f, 445.f), kPanelButton, "Restart",
-                   call(manager, &game::GameManager::Restart));
-    canvas::button(engine, kMenuButton, at, Vec2(640.f, 370.f), kPanelButton, "Main menu",
-                   call(manager, &game::GameManager::BackToMenu));
-    hud.sound =
-        &canvas::toggle(engine, "SoundToggle", at, Vec2(700.f, 295.f), Vec2(44.f), "Sound", true);
-    hud.music =
-        &canvas::toggle(engine, "MusicToggle", at, Vec2(700.f, 235.f), Vec2(44.f), "Music", true);
-    canvas::button(engine, "QuitButton", at, Vec2(640.f, 160.f), kPanelButton, "Quit",
-                   call(manager, &game::GameManager::QuitGame), Vec4(0.55f, 0.2f, 0.2f, 1.f));
-    panel.setActive(false);
-
-    // The program's pause menu (also on Esc) is the one pause menu of every level.
+// The program's pause menu (also on Esc) is the one pause menu of every level.
+void buildPauseButton(eng::Engine& engine) {
     canvas::button(engine, kPauseButton, nullptr, Vec2(1190.f, 670.f), Vec2(150.f, 56.f),
                    "Pause  [Esc]", [&engine] { engine.application().requestPauseMenu(); });
 }
@@ -122,7 +94,10 @@ ForkliftHud buildHud(eng::Engine& engine, game::GameManager& manager) {
     hud.clock = &clock;
 
     buildDriving(engine, hud);
-    buildPausePanel(engine, manager, hud);
+    buildPauseButton(engine);
+    const canvas::SoundSwitches switches = canvas::soundSwitches(engine, &manager.node());
+    hud.sound = switches.sound;
+    hud.music = switches.music;
     buildResultsPanel(engine, manager, hud);
     return hud;
 }

@@ -38,10 +38,6 @@ inline constexpr const char* kResultsPanel = "ResultsPanel";
 inline constexpr const char* kCollectedText = "CollectedText";
 inline constexpr const char* kMoneyText = "MoneyText";
 inline constexpr const char* kPauseButton = "PauseButton";
-inline constexpr const char* kPausePanel = "PausePanel";
-inline constexpr const char* kResumeButton = "ResumeButton";
-inline constexpr const char* kRestartButton = "RestartButton";
-inline constexpr const char* kMenuButton = "MenuButton";
 
 // Cargo geometry (metres, local to the cargo's root, whose origin is on the ground): the crate
 // rests on two runners along its local Z, leaving a gap under it for the fork platform.
@@ -81,7 +77,7 @@ struct ForkliftHud {
     eng::GameObject* resultsPanel = nullptr;
     eng::Text* collected = nullptr;
     eng::Text* money = nullptr;
-    eng::Toggle* sound = nullptr;
+    eng::Toggle* sound = nullptr; // the manager's switches, worked by the settings page
     eng::Toggle* music = nullptr;
     eng::Slider* forkLever = nullptr;
     game::AccelBtn* gas = nullptr;

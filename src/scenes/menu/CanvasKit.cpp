@@ -56,14 +56,9 @@ eng::Button& button(eng::Engine& engine, std::string_view name, eng::Node* paren
     return pressable;
 }
 
-eng::Toggle& toggle(eng::Engine& engine, std::string_view name, eng::Node* parent, eng::Vec2 centre,
-                    eng::Vec2 size, std::string_view caption, bool isOn) {
-    eng::GameObject& object = widget(engine, name, parent, centre, size);
-    auto& check = object.addComponent<eng::Toggle>(isOn);
-    const eng::Vec2 captionSize(220.f, size.y);
-    text(engine, std::string(name) + "/Label", &object.node(),
-         centre - eng::Vec2(0.5f * (size.x + captionSize.x) + 10.f, 0.f), captionSize, caption, 24);
-    return check;
+SoundSwitches soundSwitches(eng::Engine& engine, eng::Node* parent) {
+    return {&engine.createObject("SoundToggle", parent).addComponent<eng::Toggle>(true),
+            &engine.createObject("MusicToggle", parent).addComponent<eng::Toggle>(true)};
 }
 
 eng::Slider& slider(eng::Engine& engine, std::string_view name, eng::Node* parent, eng::Vec2 centre,

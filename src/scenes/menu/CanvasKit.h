@@ -44,9 +44,13 @@ eng::Button& button(eng::Engine& engine, std::string_view name, eng::Node* paren
                     eng::Vec2 size, std::string_view caption, std::function<void()> onClick,
                     eng::Vec4 face = eng::Vec4(0.2f, 0.35f, 0.6f, 1.f));
 
-// A toggle with a caption written left of its box.
-eng::Toggle& toggle(eng::Engine& engine, std::string_view name, eng::Node* parent, eng::Vec2 centre,
-                    eng::Vec2 size, std::string_view caption, bool isOn);
+// A manager's sound and music toggles ("SoundToggle", "MusicToggle" under `parent`), switched
+// on. They have no place on the canvas: the program's settings page shows and works them.
+struct SoundSwitches {
+    eng::Toggle* sound = nullptr;
+    eng::Toggle* music = nullptr;
+};
+SoundSwitches soundSwitches(eng::Engine& engine, eng::Node* parent);
 
 // A slider over [minValue, maxValue] starting at `value`.
 eng::Slider& slider(eng::Engine& engine, std::string_view name, eng::Node* parent, eng::Vec2 centre,

@@ -19,11 +19,9 @@ void MenuPanelSwitch::onFrame() {
     if (!animator) {
         return;
     }
-    const bool settingsShown = animator->getBool("Settings");
-    const bool playShown = !settingsShown && animator->getBool("Play");
-    show(settingsPanel, settingsShown);
+    const bool playShown = animator->getBool("Play");
     show(playPanel, playShown);
-    show(mainPanel, !settingsShown && !playShown);
+    show(mainPanel, !playShown);
 }
 
 } // namespace scenes

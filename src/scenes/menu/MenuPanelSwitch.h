@@ -10,15 +10,14 @@ class GameObject;
 
 namespace scenes {
 
-// Shows the menu panel that the menu animator's booleans select, in place of a panel
-// animation: "Settings" shows the settings panel, otherwise "Play" the play panel, otherwise
-// the main panel. Checked each frame; allocation free.
+// Shows the menu panel that the menu animator's boolean "Play" selects, in place of a panel
+// animation: the play panel while it is set, otherwise the main panel. ("Settings" selects no
+// panel: the settings are the program's page.) Checked each frame; allocation free.
 class MenuPanelSwitch : public eng::Component {
   public:
     eng::Ref<eng::Animator> animator;
     eng::Ref<eng::GameObject> mainPanel;
     eng::Ref<eng::GameObject> playPanel;
-    eng::Ref<eng::GameObject> settingsPanel;
 
     void onFirstRun() override { onFrame(); }
     void onFrame() override;

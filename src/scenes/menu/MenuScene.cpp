@@ -54,8 +54,14 @@ void buildMainPanel(eng::Engine& engine, eng::GameObject& panel, game::MenuManag
                    [&engine] { engine.scenes().load(scene_names::kFreeMode); });
     canvas::button(engine, kMachines, at, Vec2(kColumnX, row(3)), kButtonSize, "Machine yard",
                    [&engine] { engine.scenes().load(backhoe::kSceneName); });
+    // The program's settings page is the one settings screen; the quality it sets shows here.
     canvas::button(engine, kSettings, at, Vec2(kColumnX, row(4)), kButtonSize, "Settings",
-                   call(menu, &game::MenuManager::Settings_btn));
+                   [&engine] { engine.application().requestSettingsPage(); });
+    const Vec2 noteSize(200.f, 28.f);
+    canvas::text(engine, "GraphicsLabel", at, Vec2(kColumnX + 300.f, row(4) + 14.f), noteSize,
+                 "Graphics quality", 20, Vec4(0.75f, 0.78f, 0.85f, 1.f));
+    menu.txtGraphics = &canvas::text(engine, "txtGraphics", at,
+                                     Vec2(kColumnX + 300.f, row(4) - 14.f), noteSize, "", 22);
     canvas::button(
         engine, kQuit, at, Vec2(kColumnX, row(5)), kButtonSize, "Quit",
         [&engine] { engine.application().quit(); }, Vec4(0.55f, 0.2f, 0.2f, 1.f));
@@ -72,27 +78,6 @@ void buildPlayPanel(eng::Engine& engine, eng::GameObject& panel, game::MenuManag
                    withText(menu, &game::MenuManager::SwitchToSelection, "TimeMode"));
     canvas::button(engine, kPlayBack, at, Vec2(kColumnX, row(4)), kButtonSize, "Back",
                    withText(menu, &game::MenuManager::Back_btn, "Play"));
-}
-
-void buildSettingsPanel(eng::Engine& engine, eng::GameObject& panel, game::MenuManager& menu) {
-    eng::Node* at = &panel.node();
-    using namespace menu_buttons;
-    canvas::text(engine, "SettingsTitle", at, Vec2(kColumnX, row(0)), Vec2(600.f, 60.f), "Settings",
-                 30);
-    const Vec2 stepSize(64.f, 64.f);
-    canvas::button(engine, kQualityDown, at, Vec2(kColumnX - 200.f, row(1)), stepSize, "<",
-                   withText(menu, &game::MenuManager::ChangeGraphics, "down"));
-    menu.txtGraphics =
-        &canvas::text(engine, "txtGraphics", at, Vec2(kColumnX, row(1)), Vec2(300.f, 64.f), "", 28);
-    canvas::button(engine, kQualityUp, at, Vec2(kColumnX + 200.f, row(1)), stepSize, ">",
-                   withText(menu, &game::MenuManager::ChangeGraphics, "up"));
-    const Vec2 boxSize(48.f, 48.f);
-    menu.chkSoundT = &canvas::toggle(engine, "SoundToggle", at, Vec2(kColumnX + 60.f, row(2)),
-                                     boxSize, "Sound", true);
-    menu.chkMusicT = &canvas::toggle(engine, "MusicToggle", at, Vec2(kColumnX + 60.f, row(3)),
-                                     boxSize, "Music", true);
-    canvas::button(engine, kSettingsBack, at, Vec2(kColumnX, row(4)), kButtonSize, "Back",
-                   withText(menu, &game::MenuManager::Back_btn, "Settings"));
 }
 
 } // namespace
@@ -113,20 +98,20 @@ void buildMenuScene(eng::Engine& engine) {
     auto& menu = menuObject.addComponent<game::MenuManager>();
     menu.MenuPanel = &engine.createObject("MenuPanel").addComponent<eng::Animator>();
 
+    const canvas::SoundSwitches switches = canvas::soundSwitches(engine, &menuObject.node());
+    menu.chkSoundT = switches.sound;
+    menu.chkMusicT = switches.music;
+
     eng::GameObject& mainPanel = canvas::group(engine, "MainPanel");
     eng::GameObject& playPanel = canvas::group(engine, "PlayPanel");
-    eng::GameObject& settingsPanel = canvas::group(engine, "SettingsPanel");
     buildMainPanel(engine, mainPanel, menu);
     buildPlayPanel(engine, playPanel, menu);
-    buildSettingsPanel(engine, settingsPanel, menu);
 
     auto& panels = menuObject.addComponent<MenuPanelSwitch>();
     panels.animator = menu.MenuPanel;
     panels.mainPanel = &mainPanel;
     panels.playPanel = &playPanel;
-    panels.settingsPanel = &settingsPanel;
     playPanel.setActive(false);
-    settingsPanel.setActive(false);
 
     buildStoreRequests(engine);
     buildServices(engine, buildPromoButtons(engine));

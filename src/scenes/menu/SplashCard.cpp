@@ -1,5 +1,6 @@
 #include "scenes/menu/SplashCard.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Graphic.h"
@@ -10,6 +11,7 @@ namespace scenes {
 
 void SplashCard::onEnable() {
     shownSeconds_ = 0.f;
+    shownInScene_ = engine().scenes().activeIndex();
     setAlpha(1.f);
 }
 
@@ -17,7 +19,7 @@ void SplashCard::onFrame() {
     shownSeconds_ += time().unscaledDeltaTime();
     const float fading = (shownSeconds_ - holdSeconds) / std::max(fadeSeconds, 1e-3f);
     setAlpha(1.f - std::clamp(fading, 0.f, 1.f));
-    if (fading >= 1.f) {
+    if (fading >= 1.f || engine().scenes().activeIndex() != shownInScene_) {
         object().setActive(false);
     }
 }

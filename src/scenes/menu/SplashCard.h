@@ -10,7 +10,9 @@ class Graphic;
 namespace scenes {
 
 // A title card that shows for a moment each time it is switched on, fades out and switches
-// itself off. Runs on unscaled time, so it fades also while the game's time stands still.
+// itself off. Runs on unscaled time, so it fades also while the game's time stands still. The
+// card is kept across scene loads with its owner, but belongs to the scene that showed it: it
+// switches off as soon as another scene loads.
 class SplashCard : public eng::Component {
   public:
     eng::Ref<eng::Graphic> card; // the card's face
@@ -24,6 +26,7 @@ class SplashCard : public eng::Component {
   private:
     void setAlpha(float alpha);
     float shownSeconds_ = 0.f;
+    int shownInScene_ = -1; // build index
 };
 
 } // namespace scenes
