@@ -146,7 +146,12 @@ void AdOverlay::drawBanner(eng::Engine& engine, const CanvasMapping& canvas, ImD
     banner_ = {canvas.toWindow({placed.min.x, placed.max.y}),
                canvas.toWindow({placed.max.x, placed.min.y}), true};
     if (const auto* texture = textures_.find(engine.pictures(), HouseAdScreen::kBannerPicture)) {
-        drawList.AddImage(textureId(*texture), im(banner_.min), im(banner_.max));
+        // The picture covers the banner at its own aspect: the middle of it, cut to fit.
+        const float shape =
+            (static_cast<float>(texture->width) / texture->height) / (width / height);
+        const eng::Vec2 shown = shape < 1.f ? eng::Vec2(1.f, shape) : eng::Vec2(1.f / shape, 1.f);
+        drawList.AddImage(textureId(*texture), im(banner_.min), im(banner_.max),
+                          im(0.5f - 0.5f * shown), im(0.5f + 0.5f * shown));
     } else {
         drawList.AddRectFilled(im(banner_.min), im(banner_.max), IM_COL32(60, 60, 66, 255));
     }
@@ -205,6 +210,12 @@ void AdOverlay::drawCard(eng::Engine& engine, const CanvasMapping& canvas, ImDra
     }
     centredText(drawList, font_, std::max(18.f * scale, 12.f),
                 ImVec2(middle.x, card_.max.y + 24.f * scale), IM_COL32(235, 235, 235, 255), status);
+}
+
+void AdOverlay::escape(eng::Engine& engine) {
+    if (HouseAdScreen* screen = engine.services().find<HouseAdScreen>()) {
+        screen->close();
+    }
 }
 
 AdOverlay::Target AdOverlay::hit(eng::Vec2 window) const {

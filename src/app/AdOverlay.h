@@ -19,7 +19,7 @@ namespace app {
 // Draws the house ads of an engine (its eng::ads::HouseAdScreen) over the game and answers the
 // pointer on them: the banner at its size (one canvas pixel a density-independent pixel) and
 // position code, moved away from its edge until it covers none of the on-screen controls and
-// readouts; and the full-screen card over a dark backdrop, its picture fitted whole, with a
+// readouts, its picture cut to the banner's shape; and the full-screen card over a dark backdrop, its picture fitted whole, with a
 // countdown for a rewarded card and a close control once it may close. A click on a picture
 // opens its link through the application's safe opener; a click on the close control closes
 // the card through the backend. Main thread only.
@@ -47,6 +47,8 @@ class AdOverlay {
     // A press (down) or release of the primary button at a window point. True when the ads took
     // it: every press while a card is up, and presses on the banner.
     bool pointer(eng::Engine& engine, eng::Vec2 window, bool down);
+    // Esc while a card is up: closes it when it may close.
+    void escape(eng::Engine& engine);
     // A card is up: the game's widgets get no pointer.
     bool cardShown() const { return card_.shown; }
 

@@ -151,7 +151,11 @@ void WindowedSession::pollEvents() {
             continue; // the new key of a binding is not also a game key
         } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0 &&
                    event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) {
-            pause_.escape(engine_);
+            if (adOverlay_.cardShown()) {
+                adOverlay_.escape(engine_); // closes a card that may close, as a back key
+            } else {
+                pause_.escape(engine_);
+            }
             pointer_.cancel();
         } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0 &&
                    event.key.keysym.scancode == SDL_SCANCODE_F11) {

@@ -1,6 +1,7 @@
 #include "servicesserver/ServicesServer.h"
 
 #include "servicesserver/CountryReply.h"
+#include "servicesserver/HouseAdCards.h"
 #include "servicesserver/PromoPictures.h"
 
 #include <httplib.h>
@@ -73,6 +74,7 @@ ServicesServer::ServicesServer(ServicesServerOptions options)
         return;
     }
     pictures_ = makePromoPictures();
+    pictures_.merge(makeHouseAdCards());
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     while (!server_->is_running()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -141,15 +143,17 @@ void ServicesServer::serve(const httplib::Request& request, httplib::Response& r
         type = "image/png";
     } else if (resource == "/ads/cards.txt") {
         // The house ads: our own cards, a picture and the page it links to per line.
-        for (const char* card : {"one", "two", "three"}) {
-            body +=
-                baseUrl() + "/promo/" + card + ".png " + baseUrl() + "/promo/" + card + ".html\n";
+        for (const char* card : kHouseAdCardNames) {
+            body += baseUrl() + "/ads/" + card + ".png " + baseUrl() + "/ads/" + card + ".html\n";
         }
         type = "text/plain";
     } else if (resource == "/country") {
         body = countryReply(options_.country);
     } else if (resource == "/privacy.html") {
         body = page("Privacy policy", "The sample services keep nothing about you.");
+        type = "text/html";
+    } else if (resource.starts_with("/ads/") && resource.ends_with(".html")) {
+        body = page("Cranesim", "A sample page a house ad links to.");
         type = "text/html";
     } else if (resource.starts_with("/promo/") && resource.ends_with(".html")) {
         body = page("Promotion", "A sample page a promo links to.");

@@ -96,6 +96,16 @@ class WindowAdsTest : public ::testing::Test {
         run(3);
     }
 
+    void escape() {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+            SDL_PushEvent(&event);
+        }
+        run(2);
+    }
+
     // Whether the pixel at a window point (rows from the top) is the card's orange.
     bool orangeAt(eng::Vec2 at) {
         EXPECT_TRUE(session->frame(1.f / 60.f));
@@ -181,8 +191,8 @@ TEST_F(WindowAdsTest, InterstitialCardHoldsGameTimeUntilItsCloseControlIsClicked
     EXPECT_FALSE(orangeAt(eng::Vec2(640.f, 330.f)));
 }
 
-// A rewarded card offers no close control while it counts down (a click there does nothing),
-// then grants the reward and offers it.
+// A rewarded card offers no close control while it counts down (a click there and Esc do
+// nothing, and Esc opens no pause menu under it), then grants the reward and closes with Esc.
 TEST_F(WindowAdsTest, RewardedCardOffersItsCloseOnlyAfterTheCountdown) {
     const auto ad = load(eng::ads::MobileAds::createRewarded("unit"));
     bool rewarded = false;
@@ -192,12 +202,15 @@ TEST_F(WindowAdsTest, RewardedCardOffersItsCloseOnlyAfterTheCountdown) {
     EXPECT_FALSE(session->adOverlay().closeControl().shown);
     const AdOverlay::Box& card = session->adOverlay().card();
     click({card.max.x - 28.f, card.min.y + 28.f}); // where the close control will be
+    escape();
     EXPECT_TRUE(session->adOverlay().card().shown);
+    EXPECT_FALSE(session->pause().isOpen());
 
     ASSERT_TRUE(runUntil([&] { return session->adOverlay().closeControl().shown; }));
     EXPECT_TRUE(rewarded);
-    click(session->adOverlay().closeControl().centre());
+    escape();
     EXPECT_TRUE(runUntil([&] { return !session->adOverlay().card().shown; }));
+    EXPECT_FALSE(session->pause().isOpen());
 }
 
 } // namespace

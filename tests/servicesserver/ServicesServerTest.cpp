@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace services {
@@ -81,6 +82,27 @@ TEST_F(ServicesServerTest, SampleDocumentsCarryEveryMemberForEveryRegion) {
     const auto picture = fetch(server, "/promo/one.png", eng::WebContent::Image);
     ASSERT_EQ(picture->result(), WebResult::Success) << picture->error();
     EXPECT_EQ(picture->picture().width, 128);
+}
+
+// The house ads' list names our three level cards, each a 640 x 360 picture with a page.
+TEST_F(ServicesServerTest, HouseAdCardsListPicturesThatDecodeAndPagesThatAnswer) {
+    ASSERT_TRUE(server.running()) << server.error();
+    std::istringstream lines(fetch(server, "/ads/cards.txt")->text());
+    std::string picture;
+    std::string link;
+    int cards = 0;
+    while (lines >> picture >> link) {
+        ++cards;
+        ASSERT_TRUE(picture.starts_with(server.baseUrl())) << picture;
+        const auto image =
+            fetch(server, picture.substr(server.baseUrl().size()), eng::WebContent::Image);
+        ASSERT_EQ(image->result(), WebResult::Success) << picture << ": " << image->error();
+        EXPECT_EQ(image->picture().width, 640);
+        EXPECT_EQ(image->picture().height, 360);
+        EXPECT_EQ(fetch(server, link.substr(server.baseUrl().size()))->result(), WebResult::Success)
+            << link;
+    }
+    EXPECT_EQ(cards, 3);
 }
 
 TEST_F(ServicesServerTest, FaultsByPathPrefix) {
