@@ -17,6 +17,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -162,7 +163,7 @@ TEST_F(WindowAdsTest, BannerStandsClearOfTheControlsAndOpensItsPage) {
 // page and leaves it up; a click on its close control closes it and time runs again.
 TEST_F(WindowAdsTest, InterstitialCardHoldsGameTimeUntilItsCloseControlIsClicked) {
     const auto ad = load(eng::ads::MobileAds::createInterstitial("unit"));
-    bool closed = false;
+    std::atomic<bool> closed{false}; // set on the ads thread
     ad->on(eng::ads::AdEvent::Closed, [&](const eng::ads::AdEventArgs&) { closed = true; });
     ad->show();
     ASSERT_TRUE(runUntil([&] { return session->adOverlay().card().shown; }));
@@ -195,7 +196,7 @@ TEST_F(WindowAdsTest, InterstitialCardHoldsGameTimeUntilItsCloseControlIsClicked
 // nothing, and Esc opens no pause menu under it), then grants the reward and closes with Esc.
 TEST_F(WindowAdsTest, RewardedCardOffersItsCloseOnlyAfterTheCountdown) {
     const auto ad = load(eng::ads::MobileAds::createRewarded("unit"));
-    bool rewarded = false;
+    std::atomic<bool> rewarded{false}; // set on the ads thread
     ad->on(eng::ads::AdEvent::EarnedReward, [&](const eng::ads::AdEventArgs&) { rewarded = true; });
     ad->show();
     ASSERT_TRUE(runUntil([&] { return session->adOverlay().card().shown; }));
