@@ -2,13 +2,16 @@
 
 #include "crane/CraneController.h"
 #include "keys/KeyController.h"
+#include "platform/core/SceneObjects.h"
 #include "platform/math/Rotation.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Light.h"
 #include "platform/ui/Material.h"
+#include "platform/ui/RectNode.h"
 #include "platform/ui/Text.h"
 #include "scenes/hud/ZoneLoadIndicator.h"
 #include "vehicles/CarControllerCrane.h"
@@ -40,6 +43,33 @@ void enterCraneMode(TruckCraneFixture& level) {
     level.run(2);
 }
 
+// The shown buttons with a picture drawn over their middle (a strip or another button).
+std::vector<std::string> buttonsDrawnOver(const TruckCraneFixture& level) {
+    std::vector<eng::GameObject*> drawOrder;
+    eng::collectSceneObjects(level.engine, drawOrder);
+    const auto face = [](const eng::GameObject* object) {
+        const auto* image = object->getComponent<eng::Image>();
+        return image != nullptr && image->isActiveAndEnabled() && image->color.a > 0.05f &&
+               object->getComponent<eng::RectNode>() != nullptr;
+    };
+    std::vector<std::string> covered;
+    for (std::size_t i = 0; i < drawOrder.size(); ++i) {
+        const eng::GameObject* button = drawOrder[i];
+        if (button->getComponent<eng::Button>() == nullptr || !face(button)) {
+            continue;
+        }
+        const eng::Vec2 middle(button->node().position());
+        for (std::size_t j = i + 1; j < drawOrder.size(); ++j) {
+            const eng::GameObject* later = drawOrder[j];
+            if (face(later) && !later->node().isChildOf(button->node()) &&
+                later->getComponent<eng::RectNode>()->containsScreenPoint(middle)) {
+                covered.push_back(button->name() + " under " + later->name());
+            }
+        }
+    }
+    return covered;
+}
+
 TEST(CraneHudTest, EachModeShowsOnlyTheControlsThatAct) {
     struct Step {
         const char* reason;
@@ -64,15 +94,22 @@ TEST(CraneHudTest, EachModeShowsOnlyTheControlsThatAct) {
              l.tap(KeyCode::M);
              l.run(2);
          },
-         {"CranePad", "CraneReadout", "HookReleaseButton", "CraneModeOnButton"},
+         {"CranePad", "CraneReadout", "HookReleaseButton", "CraneModeOnButton", "KeysLockedHint"},
          {"DrivingRow", "SpeedGauge", "HookStowButton"}},
-        {"hook released: stow instead of release; crane mode stays until it is stowed",
+        {"hook let go from the pad: stow instead of release; the keys still wait for the hook key",
          [](TruckCraneFixture& l) {
              l.click("HookReleaseButton");
              l.run(2);
          },
-         {"HookStowButton", "CranePad"},
+         {"HookStowButton", "CranePad", "KeysLockedHint"},
          {"HookReleaseButton", "CraneModeOnButton"}},
+        {"the hook key unlocks the crane keys",
+         [](TruckCraneFixture& l) {
+             l.tap(KeyCode::K);
+             l.run(2);
+         },
+         {"HookStowButton", "CranePad"},
+         {"KeysLockedHint"}},
     };
     TruckCraneFixture level;
     for (const Step& step : steps) {
@@ -84,6 +121,7 @@ TEST(CraneHudTest, EachModeShowsOnlyTheControlsThatAct) {
         for (const char* name : step.off) {
             EXPECT_FALSE(shown(level, name)) << name;
         }
+        EXPECT_EQ(buttonsDrawnOver(level), std::vector<std::string>());
     }
 }
 

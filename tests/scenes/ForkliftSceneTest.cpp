@@ -112,11 +112,12 @@ struct ForkliftPickUpTest : ForkliftSceneTest, ::testing::WithParamInterface<Pic
 
 // A cargo put down with its crate over the fork (as a truck that drove in leaves it): raising
 // the fork lifts the crate; the fork in the cargo's pick-up zone shows the finish marker, turns the
-// arrow to it and, in timed mode, starts the clock.
+// arrow and the goal to it and, in timed mode, starts the clock.
 TEST_P(ForkliftPickUpTest, ForkLiftsTheCargo) {
     eng::GameObject* cargo = game.engine().findWithTag("Cargo");
     ASSERT_NE(cargo, nullptr);
     EXPECT_EQ(game.shown(names::kMarker), nullptr) << "hidden until the first pick-up";
+    EXPECT_EQ(game.text("GoalText").rfind("Drive to the crate", 0), 0u) << game.text("GoalText");
     const eng::Vec3 ahead = truck().node().forward();
     eng::Vec3 place = game.shown(names::kForkPlatform)->node().position() + ahead * 0.15f;
     place.y = 0.f;
@@ -124,6 +125,8 @@ TEST_P(ForkliftPickUpTest, ForkLiftsTheCargo) {
     game.runSeconds(1.f);
     EXPECT_NE(game.shown(names::kMarker), nullptr);
     EXPECT_TRUE(game::arrowDirection::Instance->isFinish);
+    EXPECT_EQ(game.text("GoalText").rfind("Carry the crate to the blue marker", 0), 0u)
+        << "the goal follows the arrow";
     EXPECT_EQ(game::TimerScript::Instance && game::TimerScript::Instance->TimedMode,
               GetParam().clockRuns);
 

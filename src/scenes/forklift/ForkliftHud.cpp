@@ -6,6 +6,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/forklift/ForkLever.h"
+#include "scenes/hud/ForkliftGoal.h"
 #include "scenes/menu/CanvasKit.h"
 #include "vehicles/AccelBtn.h"
 #include "vehicles/Brake_btn.h"
@@ -81,6 +82,12 @@ void buildDriving(eng::Engine& engine, ForkliftHud& hud) {
 
 ForkliftHud buildHud(eng::Engine& engine, game::GameManager& manager) {
     ForkliftHud hud;
+    canvas::image(engine, "GoalStrip", nullptr, Vec2(640.f, 606.f), Vec2(920.f, 40.f),
+                  Vec4(0.04f, 0.05f, 0.08f, 0.7f))
+        .raycastTarget = false;
+    eng::Text& goal = canvas::text(engine, "GoalText", nullptr, Vec2(640.f, 606.f),
+                                   Vec2(910.f, 36.f), "", 22, Vec4(1.f, 0.92f, 0.5f, 1.f));
+    goal.object().addComponent<ForkliftGoal>().goal = &goal;
     canvas::text(engine, "CargoLabel", nullptr, Vec2(110.f, 670.f), Vec2(180.f, 50.f), "Delivered",
                  28);
     hud.cargoCount =

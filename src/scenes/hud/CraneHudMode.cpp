@@ -19,9 +19,14 @@ std::uint8_t CraneHudMode::mode() const {
     if ((now & (TruckRuns | CraneVehicleRuns)) == 0) {
         now |= NoEngine;
     }
-    if (const auto* controller = crane.get();
-        controller != nullptr && controller->onOffCrane_Bool) {
-        now |= CraneMode;
+    if (const auto* controller = crane.get(); controller != nullptr) {
+        if (controller->onOffCrane_Bool) {
+            now |= CraneMode;
+        }
+        // Only the hook key clears it, together with unlocking the keys.
+        if (controller->onHook_Bool) {
+            now |= CraneKeysLocked;
+        }
     }
     if (const auto* onoff = engineSwitch.get(); onoff != nullptr && onoff->checkOoOffCraneTruck) {
         now |= HookStowed;

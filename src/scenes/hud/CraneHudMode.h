@@ -21,8 +21,8 @@ namespace scenes {
 
 // Shows the truck-crane level's on-screen controls that can act in the current mode and hides
 // the others. The mode is read from the machines every frame: which engine runs, crane mode,
-// whether the hook is stowed. Each entry names the conditions under which its object shows;
-// objects change only when the mode changes.
+// whether the hook is stowed, whether the crane keys wait for the hook key. Each entry names the
+// conditions under which its object shows; objects change only when the mode changes.
 class CraneHudMode : public eng::Component {
   public:
     enum Condition : std::uint8_t {
@@ -31,6 +31,9 @@ class CraneHudMode : public eng::Component {
         CraneMode = 1 << 2,
         HookStowed = 1 << 3,
         NoEngine = 1 << 4,
+        // The crane's slew, boom and rope keys wait for the hook key (the pad's buttons and
+        // the outrigger keys work regardless).
+        CraneKeysLocked = 1 << 5,
     };
     struct Entry {
         eng::Ref<eng::GameObject> object;

@@ -73,15 +73,15 @@ void buildObjective(LevelParts& parts, eng::GameObject& hud) {
     objective.deliveredClip = chime;
 }
 
-// The crane's readings, two lines along the bottom edge while crane mode is on (the boom and
-// the hook swing through the upper part of the view).
+// The crane's readings, two lines along the bottom edge, right of the crane mode button, while
+// crane mode is on (the boom and the hook swing through the upper part of the view).
 void buildReadout(LevelParts& parts, eng::GameObject& hud) {
     eng::Engine& engine = parts.engine;
     eng::GameObject& panel = engine.createObject("CraneReadout", &hud.node());
-    widgets::image(engine, "CraneReadoutBack", panel, {430.f, 30.f}, {840.f, 52.f}, kStrip)
+    widgets::image(engine, "CraneReadoutBack", panel, {960.f, 30.f}, {620.f, 52.f}, kStrip)
         .raycastTarget = false;
     eng::Text& text =
-        widgets::text(engine, "CraneReadoutText", panel, {430.f, 30.f}, {830.f, 48.f}, "", 16);
+        widgets::text(engine, "CraneReadoutText", panel, {960.f, 30.f}, {610.f, 48.f}, "", 16);
     auto& readout = panel.addComponent<CraneReadout>();
     readout.crane = parts.crane;
     readout.boomPivot = parts.crane->arrow0;
@@ -93,6 +93,22 @@ void buildReadout(LevelParts& parts, eng::GameObject& hud) {
     }
     parts.hud.readout = &panel;
     parts.hud.readoutText = &text;
+}
+
+// While the crane keys wait for the hook key, a line at the bottom left says so (also after the
+// pad's Release button, which lets the hook go but leaves the keys waiting).
+void buildKeysLockedHint(LevelParts& parts, eng::GameObject& hud) {
+    eng::Engine& engine = parts.engine;
+    eng::GameObject& hint = engine.createObject("KeysLockedHint", &hud.node());
+    widgets::image(engine, "KeysLockedHintBack", hint, {245.f, 30.f}, {470.f, 52.f}, kStrip)
+        .raycastTarget = false;
+    auto& words = hint.addComponent<KeyButton>();
+    words.label = &widgets::text(engine, "KeysLockedHintText", hint, {245.f, 30.f}, {460.f, 48.f},
+                                 "", 16, {1.f, 0.92f, 0.5f, 1.f});
+    words.action = "Release the hook to use the slew, boom and rope keys";
+    words.keys = parts.keys;
+    words.bindings = {&game::KeyController::onOffHook, nullptr};
+    parts.hud.keysLockedHint = &hint;
 }
 
 // The camera switch, the vehicle reset and the pause button in the top-right corner.
@@ -215,6 +231,7 @@ void buildModeSwitch(LevelParts& parts, eng::GameObject& hud) {
         {h.craneModeButton, Mode::CraneVehicleRuns | Mode::HookStowed, 0},
         {h.cranePad, Mode::CraneMode, 0},
         {h.readout, Mode::CraneMode, 0},
+        {h.keysLockedHint, Mode::CraneMode | Mode::CraneKeysLocked, 0},
         {h.hookReleaseButton, Mode::HookStowed, 0},
         {h.hookStowButton, 0, Mode::HookStowed},
     };
@@ -226,6 +243,7 @@ void buildHud(LevelParts& parts) {
     eng::GameObject& hud = widgets::group(parts.engine, "Hud");
     buildObjective(parts, hud);
     buildReadout(parts, hud);
+    buildKeysLockedHint(parts, hud);
     buildCornerButtons(parts, hud);
     buildCraneSound(parts, hud);
     buildHookView(parts, hud);

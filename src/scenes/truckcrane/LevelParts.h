@@ -112,6 +112,7 @@ struct LevelParts {
         eng::GameObject* hookStowButton = nullptr;
         eng::GameObject* speedGauge = nullptr;
         eng::GameObject* readout = nullptr;
+        eng::GameObject* keysLockedHint = nullptr;
         eng::GameObject* resetButton = nullptr;
         eng::GameObject* hookView = nullptr;
         eng::GameObject* hookViewButton = nullptr;
