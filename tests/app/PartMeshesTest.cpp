@@ -12,12 +12,13 @@ using Shape = eng::Renderer::Shape;
 // Every shape is drawn scaled from its unit box, so a vertex well outside it would draw the
 // part bigger than its size (and off its collider; trim such as handles and braces may stand
 // proud by a few percent); a triangle wound against its normals is culled from the side it
-// faces.
+// faces. The same holds for the lighter meshes of far parts.
 TEST(PartMeshesTest, EveryShapeStaysInItsUnitBoxWithTrianglesFacingTheirNormals) {
-    for (int index = 0; index <= static_cast<int>(Shape::OperatorCab); ++index) {
-        const auto shape = static_cast<Shape>(index);
-        const ShapeMesh mesh = partMesh(shape);
-        SCOPED_TRACE(index);
+    for (int index = 0; index < 2 * (static_cast<int>(Shape::OperatorCab) + 1); ++index) {
+        const auto shape = static_cast<Shape>(index / 2);
+        const ShapeMesh mesh = index % 2 == 0 ? partMesh(shape) : partMeshLowDetail(shape);
+        SCOPED_TRACE(index % 2 == 0 ? "full" : "lighter");
+        SCOPED_TRACE(index / 2);
         if (shape == Shape::Capsule) {
             EXPECT_TRUE(mesh.indices.empty());
             continue;
