@@ -215,7 +215,8 @@ TEST_F(WindowPlayTest, MenuToACraneLevelEngineCraneModeAMotionPauseSettingsRebin
     // Nothing on the screen covers the hook, the crates or the zones in the default view.
     const eng::Camera* camera = eng::Camera::current(*engine);
     ASSERT_NE(camera, nullptr);
-    for (const char* name : {"Hook", "DeliveryZone", "CargoZone", "Crate1", "Crate2", "Crate3"}) {
+    const std::array watched{"Hook", "DeliveryZone", "CargoZone", "Crate1", "Crate2", "Crate3"};
+    for (const char* name : watched) {
         SCOPED_TRACE(name);
         const auto seen =
             eng::projectToCanvas(*camera, engine->find(name)->node().position(), {1280.f, 720.f});
@@ -224,8 +225,8 @@ TEST_F(WindowPlayTest, MenuToACraneLevelEngineCraneModeAMotionPauseSettingsRebin
         EXPECT_EQ(cover, nullptr) << name << " is covered by " << cover->name();
     }
 
-    // The hook inset shows in its corner with crane mode, clear of the hook, the zones and
-    // every shown widget (the crane's pad among them); F2 hides it and shows it again.
+    // The hook inset shows in its corner with crane mode, clear of the hook, the crates, the
+    // zones and every shown widget (the crane's pad among them); F2 hides it and shows it again.
     const eng::Camera* inset = eng::Camera::inset(*engine);
     ASSERT_NE(inset, nullptr);
     EXPECT_GT(session->sceneRenderer().insetShapes(), 0);
@@ -235,7 +236,7 @@ TEST_F(WindowPlayTest, MenuToACraneLevelEngineCraneModeAMotionPauseSettingsRebin
     const auto inInset = [&](eng::Vec2 point) {
         return point.x > low.x && point.x < high.x && point.y > low.y && point.y < high.y;
     };
-    for (const char* name : {"Hook", "DeliveryZone"}) {
+    for (const char* name : watched) {
         const auto seen =
             eng::projectToCanvas(*camera, engine->find(name)->node().position(), {1280.f, 720.f});
         EXPECT_FALSE(inInset(*seen)) << name << " is under the inset";

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace scenes {
 
@@ -160,7 +161,7 @@ void buildHookView(LevelParts& parts, eng::GameObject& hud) {
 }
 
 // The small view down from the boom head, shown with crane mode in a corner clear of the crane's
-// pad and moved off the hook, its load and the zones when the view turns onto it; switched off
+// pad and moved off the hook, the loads and the zones when the view turns onto one; switched off
 // and on from its button (F2) above it.
 void buildHookInset(LevelParts& parts, eng::GameObject& hud) {
     eng::Engine& engine = parts.engine;
@@ -188,10 +189,16 @@ void buildHookInset(LevelParts& parts, eng::GameObject& hud) {
     placement.button = button.object().getComponent<eng::RectNode>();
     placement.places.assign(kHookInsetPlaces.begin(), kHookInsetPlaces.end());
     placement.watched.push_back(&parts.hook->node());
-    for (const auto& zone : parts.layout.zones) {
-        if (eng::GameObject* placed = engine.find(zone.name)) {
+    const auto watch = [&](const std::string& name) {
+        if (eng::GameObject* placed = engine.find(name)) {
             placement.watched.push_back(&placed->node());
         }
+    };
+    for (const auto& zone : parts.layout.zones) {
+        watch(zone.name);
+    }
+    for (const auto& load : parts.layout.cargo) {
+        watch(load.name);
     }
     parts.hud.hookInset = &holder;
     parts.hud.hookInsetButton = &button.object();
