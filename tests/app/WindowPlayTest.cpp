@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectNode.h"
 #include "platform/ui/Text.h"
+#include "scenes/hud/HookInsetPlacement.h"
 #include "scenes/levelselect/LevelSelectScene.h"
 #include "scenes/menu/MenuScene.h"
 #include "vehicles/CarControllerCrane.h"
@@ -225,34 +226,44 @@ TEST_F(WindowPlayTest, MenuToACraneLevelEngineCraneModeAMotionPauseSettingsRebin
         EXPECT_EQ(cover, nullptr) << name << " is covered by " << cover->name();
     }
 
-    // The hook inset shows in its corner with crane mode, clear of the hook, the crates, the
-    // zones and every shown widget (the crane's pad among them); F2 hides it and shows it again.
+    // The hook inset shows in its corner with crane mode, clear of the hook, the crates and the
+    // zones; none of the places it may move to lies under a shown widget (the crane's pad, the
+    // readouts, the buttons). F2 hides it and shows it again.
     const eng::Camera* inset = eng::Camera::inset(*engine);
     ASSERT_NE(inset, nullptr);
     EXPECT_GT(session->sceneRenderer().insetShapes(), 0);
-    const eng::Vec4 share = inset->viewportRect;
-    const eng::Vec2 low = eng::Vec2(share.x, share.y) * eng::Vec2(1280.f, 720.f);
-    const eng::Vec2 high = low + eng::Vec2(share.z, share.w) * eng::Vec2(1280.f, 720.f);
-    const auto inInset = [&](eng::Vec2 point) {
-        return point.x > low.x && point.x < high.x && point.y > low.y && point.y < high.y;
+    const auto pixels = [](eng::Vec4 share, eng::Vec2& low, eng::Vec2& high) {
+        low = eng::Vec2(share.x, share.y) * eng::Vec2(1280.f, 720.f);
+        high = low + eng::Vec2(share.z, share.w) * eng::Vec2(1280.f, 720.f);
     };
+    eng::Vec2 low;
+    eng::Vec2 high;
+    pixels(inset->viewportRect, low, high);
     for (const char* name : watched) {
         const auto seen =
             eng::projectToCanvas(*camera, engine->find(name)->node().position(), {1280.f, 720.f});
-        EXPECT_FALSE(inInset(*seen)) << name << " is under the inset";
+        EXPECT_FALSE(seen->x > low.x && seen->x < high.x && seen->y > low.y && seen->y < high.y)
+            << name << " is under the inset";
     }
-    for (const auto& object : engine->objects()) {
-        const auto* rect = object->getComponent<eng::RectNode>();
-        const auto* image = object->getComponent<eng::Image>();
-        if (!object->activeInHierarchy() || rect == nullptr || image == nullptr ||
-            !image->isActiveAndEnabled() || image->color.a <= 0.05f) {
-            continue;
+    const auto* placement = inset->object().getComponent<scenes::HookInsetPlacement>();
+    ASSERT_NE(placement, nullptr);
+    for (const eng::Vec4& place : placement->places) {
+        pixels(place, low, high);
+        for (const auto& object : engine->objects()) {
+            const auto* rect = object->getComponent<eng::RectNode>();
+            const auto* image = object->getComponent<eng::Image>();
+            if (!object->activeInHierarchy() || rect == nullptr || image == nullptr ||
+                !image->isActiveAndEnabled() || image->color.a <= 0.05f ||
+                rect == placement->button.get()) {
+                continue;
+            }
+            std::array<eng::Vec3, 4> corners;
+            rect->getWorldCorners(corners);
+            const bool apart = corners[2].x <= low.x || corners[0].x >= high.x ||
+                               corners[2].y <= low.y || corners[0].y >= high.y;
+            EXPECT_TRUE(apart) << object->name() << " overlaps the inset's place at " << low.x
+                               << ", " << low.y;
         }
-        std::array<eng::Vec3, 4> corners;
-        rect->getWorldCorners(corners);
-        const bool apart = corners[2].x <= low.x || corners[0].x >= high.x ||
-                           corners[2].y <= low.y || corners[0].y >= high.y;
-        EXPECT_TRUE(apart) << object->name() << " overlaps the inset";
     }
     key(SDL_SCANCODE_F2);
     EXPECT_EQ(eng::Camera::inset(*engine), nullptr);

@@ -42,10 +42,10 @@ using Mode = CraneHudMode;
 
 const Vec4 kStrip{0.04f, 0.05f, 0.08f, 0.7f};
 // The hook inset's places as shares of the window (left, bottom, width, height), the first
-// preferred: top left under the engine buttons, bottom right under the crane's pad, top middle
-// under the goal.
+// preferred: top left under the engine buttons, bottom right between the crane's pad and the
+// readouts, top middle under the goal.
 const std::array<Vec4, 3> kHookInsetPlaces{
-    {{0.012f, 0.49f, 0.25f, 0.265f}, {0.69f, 0.02f, 0.25f, 0.265f}, {0.375f, 0.6f, 0.25f, 0.265f}}};
+    {{0.012f, 0.49f, 0.25f, 0.265f}, {0.69f, 0.09f, 0.25f, 0.22f}, {0.375f, 0.56f, 0.25f, 0.265f}}};
 
 // The level's target: the largest any zone counts to.
 int deliveryTarget(const TruckCraneLayout& layout) {
