@@ -16,6 +16,7 @@
 #include "scenes/menu/MenuScene.h"
 #include "vehicles/CarControllerCrane.h"
 
+#include <GL/glew.h>
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -231,6 +232,10 @@ TEST_F(WindowPlayTest, MenuToACraneLevelEngineCraneModeAMotionPauseSettingsRebin
     // readouts, the buttons). F2 hides it and shows it again.
     const eng::Camera* inset = eng::Camera::inset(*engine);
     ASSERT_NE(inset, nullptr);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    run(2);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "drawing the inset";
     EXPECT_GT(session->sceneRenderer().insetShapes(), 0);
     const auto pixels = [](eng::Vec4 share, eng::Vec2& low, eng::Vec2& high) {
         low = eng::Vec2(share.x, share.y) * eng::Vec2(1280.f, 720.f);
