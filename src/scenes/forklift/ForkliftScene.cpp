@@ -52,6 +52,7 @@ void addForkliftSounds(eng::Engine& engine, eng::GameObject& truck) {
     KeyButton& button = widgets::keyButton(engine, "HornButton", canvasRoot, {1030.f, 670.f},
                                            {140.f, 56.f}, "Horn");
     button.shortcut = eng::KeyCode::H;
+    button.label->fontSize = 24; // as the pause button beside it
     button.button->onClick.bind([source = eng::Ref<eng::AudioSource>(&horn), hornClip] {
         if (eng::AudioSource* live = source.get()) {
             live->playOneShot(hornClip);
