@@ -6,6 +6,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/CanvasProjection.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectNode.h"
 #include "scenes/cranelevels/CraneLevelScenes.h"
 #include "scenes/cranelevels/ResultScreen.h"
 #include "scenes/levelselect/LevelSelectScene.h"
@@ -157,7 +158,8 @@ TEST(CraneLevelsTest, FreeModeCountsDeliveriesWithoutCompleting) {
 }
 
 // A new player first sees both machines and the work: the crane vehicle, the truck and its
-// trailer, the crates and the zones are all inside the picture when the level starts.
+// trailer, the crates and the zones are all inside the picture, under no widget, when the level
+// starts.
 TEST(CraneLevelsTest, EachCraneLevelStartsWithBothMachinesAndTheWorkInView) {
     for (const char* scene : {"TruckCrane", "TruckCrane2", "serbest"}) {
         SCOPED_TRACE(scene);
@@ -179,6 +181,14 @@ TEST(CraneLevelsTest, EachCraneLevelStartsWithBothMachinesAndTheWorkInView) {
             EXPECT_LT(seen->x, eng::kCanvasSize.x - 40.f);
             EXPECT_GT(seen->y, 40.f);
             EXPECT_LT(seen->y, eng::kCanvasSize.y - 40.f);
+            for (const auto& widget : game.engine().objects()) {
+                const auto* rect = widget->getComponent<eng::RectNode>();
+                const auto* image = widget->getComponent<eng::Image>();
+                EXPECT_FALSE(widget->activeInHierarchy() && rect != nullptr && image != nullptr &&
+                             image->isActiveAndEnabled() && image->color.a > 0.05f &&
+                             rect->containsScreenPoint(*seen))
+                    << "under " << widget->name();
+            }
         }
     }
 }
