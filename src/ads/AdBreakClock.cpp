@@ -5,22 +5,12 @@
 
 namespace game {
 
-void AdBreakClock::onFrame() {
-    const bool adUp = eng::ads::MobileAds::fullScreenAdShowing();
-    if (adUp && !holding_) {
-        heldScale_ = time().timeScale();
-        time().setTimeScale(0.f);
-        holding_ = true;
-    } else if (!adUp && holding_) {
-        time().setTimeScale(heldScale_);
-        holding_ = false;
-    }
+void AdBreakClock::onCreate() {
+    time().setHold(&eng::ads::MobileAds::fullScreenAdShowing);
 }
 
 void AdBreakClock::onDestroy() {
-    if (holding_) {
-        time().setTimeScale(heldScale_);
-    }
+    time().setHold(nullptr);
 }
 
 } // namespace game

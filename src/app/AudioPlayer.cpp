@@ -71,7 +71,8 @@ void AudioPlayer::sync(eng::Engine& engine) {
     if (!enabled_) {
         return;
     }
-    const float timeScale = engine.time().timeScale();
+    // Sounds stand still with game time, also while a full-screen ad holds it.
+    const float timeScale = engine.time().held() ? 0.f : engine.time().timeScale();
     const std::int64_t frame = engine.time().frameCount();
     eng::collectSceneObjects(engine, objects_);
     for (eng::GameObject* object : objects_) {

@@ -1,5 +1,6 @@
 #include "app/PauseOverlay.h"
 
+#include "ads/GoogleMobileAdsScript.h"
 #include "app/ControlWords.h"
 #include "app/KeyBindingTable.h"
 #include "app/KeyLayoutInput.h"
@@ -133,6 +134,13 @@ void PauseOverlay::resume(eng::Engine& engine) {
     settingsOnly_ = false;
     rebinding_ = nullptr;
     engine.time().setTimeScale(savedTimeScale_);
+}
+
+void PauseOverlay::removeAds() {
+    if (game::GoogleMobileAdsScript* ads =
+            game::GoogleMobileAdsScript::_googleMobileAdsScript.get()) {
+        ads->RemoveAds();
+    }
 }
 
 void PauseOverlay::escape(eng::Engine& engine) {
@@ -402,6 +410,13 @@ void PauseOverlay::drawSettings(eng::Engine& engine, bool levelKeys) {
     }
     if (!qualityNote.empty()) {
         ImGui::TextDisabled("%s", qualityNote.c_str());
+    }
+    if (game::GoogleMobileAdsScript::_googleMobileAdsScript) {
+        if (stored.getInt("RemoveAds") == 1) {
+            ImGui::TextColored(kDim, "Ads removed (rewarded ads stay on offer)");
+        } else if (button("Remove ads", 200.f)) {
+            removeAds();
+        }
     }
     if (changed) {
         settings_.save(stored);

@@ -29,7 +29,8 @@ struct ControlKey;
 // The one pause menu of every scene, opened with Esc or an on-screen pause button: it stops
 // game time (time scale 0) and offers Resume, Restart, Controls (the scene's keys and buttons
 // in plain words), Settings (sound, music and volumes, the mouse, the window, graphics
-// quality and the keys, rebound by pressing a new one), Main menu and Quit, which asks first.
+// quality, the keys, rebound by pressing a new one, and removing ads), Main menu and Quit,
+// which asks first.
 // Resume (or Esc on the first page) gives back the time scale the game had; Restart and Main
 // menu load at time scale 1. The settings page also opens alone (a menu's settings button):
 // then Back and Esc close it. The pages' words are made when a page opens or a key changes,
@@ -53,6 +54,10 @@ class PauseOverlay {
     void restart(eng::Engine& engine);
     void toMainMenu(eng::Engine& engine);
     void showPage(Page page);
+    // The settings page's "Remove ads" (shown once the ad controller exists): no more
+    // banners, interstitials, rewarded interstitials or app-open ads, now and at later
+    // launches; rewarded ads stay.
+    void removeAds();
 
     // A binding waits for its new key: the next key pressed goes to it (Esc keeps the old).
     bool waitingForKey() const { return rebinding_ != nullptr; }

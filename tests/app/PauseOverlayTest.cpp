@@ -1,7 +1,9 @@
 #include "app/PauseOverlay.h"
+#include "ads/GoogleMobileAdsScript.h"
 #include "app/KeyLayoutInput.h"
 #include "keys/KeyController.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "remote/MainRemoteManager.h"
 #include "scenes/SceneList.h"
 #include "support/AllocationCounter.h"
 #include "support/SceneFixture.h"
@@ -128,6 +130,23 @@ TEST_F(PauseOverlayTest, RestartAndMainMenuLoadAtFullSpeed) {
     frame();
     EXPECT_EQ(engine.scenes().activeIndex(), 0);
     EXPECT_EQ(engine.time().timeScale(), 1.f);
+}
+
+TEST_F(PauseOverlayTest, RemoveAdsReachesTheAdControllerOnceItExists) {
+    overlay.removeAds(); // before the controller is made: nothing to remove yet
+    EXPECT_FALSE(engine.settings().hasKey("RemoveAds"));
+
+    auto& manager = addObjectWith<game::MainRemoteManager>("MainRemoteManager");
+    manager.setEnabled(false);
+    game::MainRemoteManager::MRM = &manager;
+    manager.AdmobBannerActive = manager.AdmobGecisActive = manager.AdmobRewardActive = true;
+    auto& ads = addObjectWith<game::GoogleMobileAdsScript>("GoogleMobileAds");
+    frame();
+    ASSERT_TRUE(ads.BannerActive && ads.InterstitialActive);
+    overlay.removeAds();
+    EXPECT_EQ(engine.settings().getInt("RemoveAds"), 1);
+    EXPECT_FALSE(ads.BannerActive || ads.InterstitialActive);
+    EXPECT_TRUE(ads.RewardedActive);
 }
 
 TEST_F(PauseOverlayTest, ARebindingGoesToTheLevelsRecordAndTheKeyFile) {

@@ -217,7 +217,7 @@ void Engine::advanceFrame(float wallSeconds) {
     const float capped = std::min(wallSeconds, time_.maximumDeltaTime_);
     time_.unscaledDeltaTime_ = wallSeconds;
     time_.unscaledTime_ += wallSeconds;
-    time_.deltaTime_ = capped * time_.timeScale_;
+    time_.deltaTime_ = time_.held() ? 0.f : capped * time_.timeScale_;
     time_.time_ += time_.deltaTime_;
     time_.frameCount_ += 1;
 

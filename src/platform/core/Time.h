@@ -19,6 +19,12 @@ class Time {
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale); // negative or not-a-number scales become 0
 
+    // Game time stands still in every frame that starts while `holding` answers true (a
+    // full-screen ad is up), whatever the time scale, which stays as the game sets it; nullptr
+    // never holds. `holding` is called on the main thread, once per frame.
+    void setHold(bool (*holding)()) { holding_ = holding; }
+    bool held() const { return holding_ != nullptr && holding_(); }
+
     // Game time at the current frame; inside a physics step, the time of that step.
     double time() const { return inPhysicsStep_ ? fixedTime_ : time_; }
     double unscaledTime() const { return unscaledTime_; }
@@ -45,6 +51,7 @@ class Time {
     std::int64_t frameCount_ = 0;
     int targetFrameRate_ = -1;
     bool inPhysicsStep_ = false;
+    bool (*holding_)() = nullptr;
 };
 
 } // namespace eng

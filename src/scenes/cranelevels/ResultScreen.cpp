@@ -8,6 +8,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "scenes/AdTrigger.h"
 #include "scenes/menu/CanvasKit.h"
 #include "scenes/menu/GameLevels.h"
 
@@ -74,16 +75,19 @@ eng::GameObject& buildSuccessPanel(eng::Engine& engine, game::win& result) {
                       Vec2(70.f), Vec4(1.f, 0.8f, 0.15f, 1.f), "star")
             .raycastTarget = false;
     }
-    canvas::button(engine, names::kClaimButton, at, Vec2(640.f, 350.f), Vec2(360.f, 64.f),
-                   "Collect stars", call(result, &game::win::Execute),
-                   Vec4(0.2f, 0.55f, 0.25f, 1.f));
+    eng::Button& claim = canvas::button(
+        engine, names::kClaimButton, at, Vec2(640.f, 350.f), Vec2(360.f, 64.f), "Collect stars",
+        call(result, &game::win::Execute), Vec4(0.2f, 0.55f, 0.25f, 1.f));
     const Vec2 small(180.f, 56.f);
-    canvas::button(engine, names::kHomeButton, at, Vec2(440.f, 230.f), small, "Menu",
-                   call(result, &game::win::home));
-    canvas::button(engine, names::kReplayButton, at, Vec2(640.f, 230.f), small, "Replay",
-                   call(result, &game::win::tekrargame));
-    canvas::button(engine, names::kLevelSelectButton, at, Vec2(840.f, 230.f), small, "Levels",
-                   call(result, &game::win::levelsec));
+    eng::Button& home = canvas::button(engine, names::kHomeButton, at, Vec2(440.f, 230.f), small,
+                                       "Menu", call(result, &game::win::home));
+    eng::Button& replay = canvas::button(engine, names::kReplayButton, at, Vec2(640.f, 230.f),
+                                         small, "Replay", call(result, &game::win::tekrargame));
+    eng::Button& levels = canvas::button(engine, names::kLevelSelectButton, at, Vec2(840.f, 230.f),
+                                         small, "Levels", call(result, &game::win::levelsec));
+    for (eng::Button* leave : {&claim, &home, &replay, &levels}) {
+        showInterstitialOnClick(engine, *leave);
+    }
     panel.setActive(false);
     return panel;
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/AdTrigger.h"
 #include "scenes/forklift/ForkLever.h"
 #include "scenes/hud/ForkliftGoal.h"
 #include "scenes/menu/CanvasKit.h"
@@ -41,10 +42,14 @@ void buildResultsPanel(eng::Engine& engine, game::GameManager& manager, Forklift
     canvas::text(engine, "MoneyLabel", at, Vec2(560.f, 400.f), Vec2(200.f, 50.f), "Earned", 28);
     hud.money =
         &canvas::text(engine, kMoneyText, at, Vec2(740.f, 400.f), Vec2(120.f, 50.f), "0", 32);
-    canvas::button(engine, "ResultsRestartButton", at, Vec2(640.f, 300.f), kPanelButton,
-                   "Play again", call(manager, &game::GameManager::Restart));
-    canvas::button(engine, "ResultsMenuButton", at, Vec2(640.f, 225.f), kPanelButton, "Main menu",
-                   call(manager, &game::GameManager::BackToMenu));
+    eng::Button& again =
+        canvas::button(engine, kResultsRestartButton, at, Vec2(640.f, 300.f), kPanelButton,
+                       "Play again", call(manager, &game::GameManager::Restart));
+    eng::Button& menu =
+        canvas::button(engine, kResultsMenuButton, at, Vec2(640.f, 225.f), kPanelButton,
+                       "Main menu", call(manager, &game::GameManager::BackToMenu));
+    showInterstitialOnClick(engine, again);
+    showInterstitialOnClick(engine, menu);
     hud.resultsPanel = &panel;
     panel.setActive(false);
 }

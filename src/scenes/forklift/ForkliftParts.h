@@ -37,6 +37,8 @@ inline constexpr const char* kClockText = "ClockText";
 inline constexpr const char* kResultsPanel = "ResultsPanel";
 inline constexpr const char* kCollectedText = "CollectedText";
 inline constexpr const char* kMoneyText = "MoneyText";
+inline constexpr const char* kResultsRestartButton = "ResultsRestartButton";
+inline constexpr const char* kResultsMenuButton = "ResultsMenuButton";
 inline constexpr const char* kPauseButton = "PauseButton";
 
 // Cargo geometry (metres, local to the cargo's root, whose origin is on the ground): the crate

@@ -6,6 +6,8 @@
 #include "platform/ui/Button.h"
 #include "scenes/hud/EngineHum.h"
 #include "scenes/hud/KeyButton.h"
+#include "scenes/hud/RewardedAdButton.h"
+#include "scenes/menu/CanvasKit.h"
 #include "scenes/truckcrane/Widgets.h"
 
 #include "game/GameManager.h"
@@ -60,6 +62,22 @@ void addForkliftSounds(eng::Engine& engine, eng::GameObject& truck) {
     });
 }
 
+// Beside the timed mode's clock (hidden with it): a rewarded ad for more time on the clock.
+void addExtraTimeOffer(eng::Engine& engine, game::TimerScript& clock) {
+    KeyButton& button = widgets::keyButton(engine, kForkliftRewardButton, clock.object(),
+                                           {855.f, 670.f}, {190.f, 56.f}, "+30 s (ad)");
+    button.shortcut = eng::KeyCode::T;
+    auto& offer = clock.object().addComponent<RewardedAdButton>();
+    offer.button = &button.object();
+    offer.reward = [target = eng::Ref<game::TimerScript>(&clock)] {
+        if (game::TimerScript* live = target.get()) {
+            live->TimerValue += kForkliftRewardSeconds;
+        }
+    };
+    button.button->onClick.bind(call(offer, &RewardedAdButton::Offer));
+    button.object().setActive(false);
+}
+
 } // namespace
 
 void buildForkliftScene(eng::Engine& engine) {
@@ -83,6 +101,7 @@ void buildForkliftScene(eng::Engine& engine) {
     clock.TimerValue = kForkliftTimerStart;
     clock.txtTimer = hud.clockText;
     clock._gamemanager = &manager;
+    addExtraTimeOffer(engine, clock);
 
     forklift::ForkliftRig rig = forklift::buildForklift(engine, eng::Vec3(0.f), 0.f);
     rig.wheel->UI_Element = hud.wheelImage->getComponent<eng::Image>();

@@ -4,6 +4,7 @@
 #include "consent/GDPR.h"
 #include "consent/Notify.h"
 #include "platform/core/Engine.h"
+#include "platform/core/MainThreadDispatcher.h"
 #include "platform/locale/Words.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -81,6 +82,19 @@ eng::GameObject& prompt(eng::Engine& engine, game::GDPR& consent, const PromptLa
     return root;
 }
 
+// A shown rewarded ad does not show again: once it closes a fresh one loads, on the main thread
+// (the hook fires on the ads thread, inside the closed ad's own handler).
+void reloadRewardedOnClose(eng::Engine& engine, game::GoogleMobileAdsScript& ads) {
+    eng::MainThreadDispatcher* dispatcher = &engine.dispatcher();
+    ads.RewardedAdOnAdClosedEvent.bind([dispatcher] {
+        dispatcher->post([] {
+            if (auto* controller = game::GoogleMobileAdsScript::_googleMobileAdsScript.get()) {
+                controller->RequestAndLoadRewardedAd();
+            }
+        });
+    });
+}
+
 } // namespace
 
 void buildServices(eng::Engine& engine, eng::GameObject& promoButtons) {
@@ -98,9 +112,10 @@ void buildServices(eng::Engine& engine, eng::GameObject& promoButtons) {
     manager.LocalPromojsonUrl = services.localPromo;
     manager.RandomPromojsonUrl = services.randomPromo;
     manager.CheckGameObjects = &promoButtons;
-    manager.GoogleAdsPrefab = {"GoogleMobileAds", [](eng::GameObject& root) {
-                                   root.addComponent<game::GoogleMobileAdsScript>();
-                               }};
+    manager.GoogleAdsPrefab = {
+        "GoogleMobileAds", [](eng::GameObject& root) {
+            reloadRewardedOnClose(root.engine(), root.addComponent<game::GoogleMobileAdsScript>());
+        }};
     manager.SplashLandScape = &splashCard(engine, "SplashLandScape", &managerObject.node(),
                                           Vec2(canvas::kWidth, canvas::kHeight));
     manager.SplashPortatit = &splashCard(engine, "SplashPortatit", &managerObject.node(),
