@@ -1,5 +1,6 @@
 #include "scenarios/ScenarioList.h"
 
+#include "scenarios/AdsLaunch.h"
 #include "scenarios/ConsentEu.h"
 #include "scenarios/CraneDelivery.h"
 #include "scenarios/CraneLevelRun.h"
@@ -47,6 +48,7 @@ const std::vector<std::pair<std::string_view, Factory>>& factories() {
         {"reminders", [] { return std::make_unique<RemindersRun>(); }},
         {"update-prompt", [] { return std::make_unique<UpdatePromptRun>(); }},
         {"promo-buttons", [] { return std::make_unique<PromoButtonsRun>(); }},
+        {"ads-launch", [] { return std::make_unique<AdsLaunch>(); }},
         {"backhoe-work",
          [] {
              MachineYardRun::LiftPlan lift;

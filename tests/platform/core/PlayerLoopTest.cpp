@@ -127,6 +127,25 @@ TEST_F(LoopTest, ClocksAdvance) {
     EXPECT_EQ(engine.time().timeScale(), 0.f);
 }
 
+bool holding = false;
+
+TEST_F(LoopTest, HeldGameTimeStandsStillWhateverTheScaleAndKeepsIt) {
+    auto& counter = addObjectWith<PhysicsCounter>("counter");
+    engine.time().setTimeScale(2.f);
+    holding = true;
+    engine.time().setHold([] { return holding; });
+    frames(5, 0.02f);
+    EXPECT_EQ(counter.steps, 0);
+    EXPECT_EQ(counter.frameTime, 0.f);
+    EXPECT_EQ(engine.time().time(), 0.0);
+    EXPECT_NEAR(engine.time().unscaledTime(), 0.1, 1e-6);
+    EXPECT_EQ(engine.time().timeScale(), 2.f);
+    holding = false;
+    frame(0.02f);
+    EXPECT_EQ(counter.steps, 2);
+    EXPECT_NEAR(engine.time().time(), 0.04, 1e-6);
+}
+
 // Spawns a child object from its frame handler and destroys itself on the second frame.
 class Spawner : public Component {
   public:
