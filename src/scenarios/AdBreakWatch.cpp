@@ -3,6 +3,7 @@
 #include "platform/ads/MobileAds.h"
 #include "platform/core/Engine.h"
 #include "scenarios/AdsServices.h"
+#include "scenarios/AdsSteps.h"
 
 namespace app {
 

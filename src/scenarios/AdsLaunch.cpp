@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "scenarios/AdsServices.h"
+#include "scenarios/AdsSteps.h"
 #include "scenarios/CraneDelivery.h"
 #include "scenarios/ServicesLaunch.h"
 #include "scenes/cranelevels/ResultScreen.h"

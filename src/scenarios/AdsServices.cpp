@@ -6,14 +6,11 @@
 #include "platform/ads/HouseAdsBackend.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/core/Engine.h"
-#include "scenarios/ScriptedPlayer.h"
 #include "servicesserver/ServicesServer.h"
 
-#include <chrono>
 #include <fstream>
 #include <regex>
 #include <sstream>
-#include <thread>
 
 namespace app {
 
@@ -96,33 +93,6 @@ bool allFourLoaded(const game::GoogleMobileAdsScript& controller) {
     return interstitial != nullptr && interstitial->isLoaded() && rewarded != nullptr &&
            rewarded->isLoaded() && controller.currentAppOpen() != nullptr &&
            controller.currentRewardedInterstitial() != nullptr;
-}
-
-void waitForAds() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
-
-StepStatus waitOnAds(StepFrame& frame, bool done, float seconds, const char* what) {
-    if (done) {
-        return StepStatus::Done;
-    }
-    waitForAds();
-    if (static_cast<float>(frame.stepFrames) > seconds * 1000.f) { // each frame takes >= 1 ms
-        frame.failure = what;
-        return StepStatus::Failed;
-    }
-    return StepStatus::Running;
-}
-
-StepStatus clickInto(StepFrame& frame, std::string_view button, std::string_view scene) {
-    if (frame.engine.scenes().activeName() == scene) {
-        return StepStatus::Done;
-    }
-    if (frame.stepFrames == 0 && !ScriptedPlayer::click(frame.engine, button)) {
-        frame.failure = "there is no button " + std::string(button) + " to click";
-        return StepStatus::Failed;
-    }
-    return StepStatus::Running;
 }
 
 } // namespace app

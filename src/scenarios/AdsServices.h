@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/web/ServiceAddresses.h"
-#include "scenarios/StepSequence.h"
 
 #include <filesystem>
 #include <map>
@@ -53,12 +52,5 @@ game::GoogleMobileAdsScript* adController();
 // The interstitial and the rewarded ad have loaded, and so have an app-open and a rewarded
 // interstitial ad.
 bool allFourLoaded(const game::GoogleMobileAdsScript& controller);
-// Frames wait a little for the ads thread, as a real frame would take its time.
-void waitForAds();
-// A step that waits on the ads thread: done once `done`, failed (`what` did not happen) after
-// about `seconds` of wall time, whatever game time does meanwhile.
-StepStatus waitOnAds(StepFrame& frame, bool done, float seconds, const char* what);
-// A step that clicks `button` on its first frame and is done once `scene` is active.
-StepStatus clickInto(StepFrame& frame, std::string_view button, std::string_view scene);
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include "game/TimerScript.h"
 #include "platform/core/Engine.h"
 #include "scenarios/AdsServices.h"
+#include "scenarios/AdsSteps.h"
 #include "scenarios/ScriptedPlayer.h"
 #include "scenes/forklift/ForkliftScene.h"
 #include "scenes/menu/GameLevels.h"
