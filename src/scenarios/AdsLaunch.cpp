@@ -45,7 +45,7 @@ void AdsLaunch::prepare(eng::Engine& engine) {
 
 void AdsLaunch::addLaunchSteps() {
     steps_.add("the ad controller appears 7 s after start", 9.f, [this](StepFrame& frame) {
-        if (adController() == nullptr) {
+        if (adController(frame.engine) == nullptr) {
             return StepStatus::Running;
         }
         controllerAt_ = frame.engine.time().time();
@@ -55,24 +55,25 @@ void AdsLaunch::addLaunchSteps() {
         }
         return StepStatus::Done;
     });
-    steps_.add(
-        "the house adapter is ready and the four kinds load", 60.f, [this](StepFrame& frame) {
-            const game::GoogleMobileAdsScript* ads = adController();
-            if (ads->currentBanner() != nullptr) {
-                frame.failure = "the menu asked for a banner before the controller existed";
-                return StepStatus::Failed;
-            }
-            return waitOnAds(frame,
-                             log_.contains("Adapter: house is initialized.") && allFourLoaded(*ads),
-                             10.f, "not every kind loaded");
-        });
-    steps_.add("the level select requests a banner", 60.f, [this](StepFrame& frame) {
+    steps_.add("the house adapter is ready and the four kinds load", kAdsStepLimit,
+               [this](StepFrame& frame) {
+                   const game::GoogleMobileAdsScript* ads = adController(frame.engine);
+                   if (ads->currentBanner() != nullptr) {
+                       frame.failure = "the menu asked for a banner before the controller existed";
+                       return StepStatus::Failed;
+                   }
+                   return waitOnAds(frame,
+                                    log_.contains("Adapter: house is initialized.") &&
+                                        allFourLoaded(*ads),
+                                    10.f, "not every kind loaded");
+               });
+    steps_.add("the level select requests a banner", kAdsStepLimit, [this](StepFrame& frame) {
         const StepStatus opened =
             clickInto(frame, scenes::menu_buttons::kCraneLevels, scenes::scene_names::kLevelSelect);
         if (opened != StepStatus::Done) {
             return opened;
         }
-        const auto banner = adController()->currentBanner();
+        const auto banner = adController(frame.engine)->currentBanner();
         return waitOnAds(frame, bannerLoaded(banner), 10.f,
                          banner == nullptr ? "no banner requested" : "the banner did not load");
     });
@@ -100,7 +101,7 @@ void AdsLaunch::addLevelSteps() {
                    : StepStatus::Running;
     });
     steps_.add(
-        "collecting the stars shows an interstitial, game time held behind it", 30.f,
+        "collecting the stars shows an interstitial, game time held behind it", kAdsStepLimit,
         [this](StepFrame& frame) {
             if (frame.stepFrames == 0) {
                 if (!ScriptedPlayer::click(frame.engine, scenes::result_screen::kClaimButton)) {
@@ -110,7 +111,7 @@ void AdsLaunch::addLevelSteps() {
                 interstitialBreak_.start();
                 return StepStatus::Running;
             }
-            const auto interstitial = adController()->currentInterstitial();
+            const auto interstitial = adController(frame.engine)->currentInterstitial();
             interstitialSeen_ |= interstitial != nullptr && interstitial->onScreen();
             const StepStatus watched = interstitialBreak_.step(frame.engine, frame.failure);
             if (watched == StepStatus::Done && !interstitialSeen_) {
@@ -119,22 +120,25 @@ void AdsLaunch::addLevelSteps() {
             }
             return watched;
         });
-    steps_.add("back in the menu, the menu's banner is requested", 10.f, [this](StepFrame& frame) {
-        if (frame.stepFrames == 0) {
-            bannerBefore_ = adController()->currentBanner();
-        }
-        const StepStatus back =
-            clickInto(frame, scenes::level_select::kBackButton, scenes::scene_names::kMenu);
-        if (back != StepStatus::Done) {
-            return back;
-        }
-        const auto banner = adController()->currentBanner();
-        if (bannerBefore_ == nullptr || banner == bannerBefore_ || !bannerBefore_->destroyed()) {
-            frame.failure = "the menu did not replace the level select's banner";
-            return StepStatus::Failed;
-        }
-        return waitOnAds(frame, bannerLoaded(banner), 10.f, "the menu's banner did not load");
-    });
+    steps_.add(
+        "back in the menu, the menu's banner is requested", kAdsStepLimit,
+        [this](StepFrame& frame) {
+            if (frame.stepFrames == 0) {
+                bannerBefore_ = adController(frame.engine)->currentBanner();
+            }
+            const StepStatus back =
+                clickInto(frame, scenes::level_select::kBackButton, scenes::scene_names::kMenu);
+            if (back != StepStatus::Done) {
+                return back;
+            }
+            const auto banner = adController(frame.engine)->currentBanner();
+            if (bannerBefore_ == nullptr || banner == bannerBefore_ ||
+                !bannerBefore_->destroyed()) {
+                frame.failure = "the menu did not replace the level select's banner";
+                return StepStatus::Failed;
+            }
+            return waitOnAds(frame, bannerLoaded(banner), 10.f, "the menu's banner did not load");
+        });
 }
 
 ScenarioStatus AdsLaunch::update(eng::Engine& engine, eng::ScriptedInputSource& input) {

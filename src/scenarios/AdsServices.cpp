@@ -42,7 +42,8 @@ std::string writeDocuments(const std::filesystem::path& folder,
         if (!std::regex_search(settings, entry)) {
             return "the sample settings have no member " + member;
         }
-        settings = std::regex_replace(settings, entry, "$1" + value);
+        settings = std::regex_replace(settings, entry,
+                                      "$01" + value); // $01: a value may start with a digit
     }
     std::ofstream(folder / "settings.json") << settings;
     return {};
@@ -83,8 +84,10 @@ void AdsServices::serve(eng::Engine& engine) const {
         std::make_shared<eng::ads::HouseAdsBackend>(addresses().adCards, kShowSeconds));
 }
 
-game::GoogleMobileAdsScript* adController() {
-    return game::GoogleMobileAdsScript::_googleMobileAdsScript.get();
+game::GoogleMobileAdsScript* adController(const eng::Engine& engine) {
+    game::GoogleMobileAdsScript* controller =
+        game::GoogleMobileAdsScript::_googleMobileAdsScript.get();
+    return controller != nullptr && &controller->engine() == &engine ? controller : nullptr;
 }
 
 bool allFourLoaded(const game::GoogleMobileAdsScript& controller) {

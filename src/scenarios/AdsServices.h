@@ -47,8 +47,9 @@ class AdsServices {
     std::unique_ptr<services::ServicesServer> server_;
 };
 
-// The ad controller, once the remote settings manager has made it.
-game::GoogleMobileAdsScript* adController();
+// The launch's ad controller, once its remote settings manager has made it (one left in the
+// engine of an earlier launch does not count).
+game::GoogleMobileAdsScript* adController(const eng::Engine& engine);
 // The interstitial and the rewarded ad have loaded, and so have an app-open and a rewarded
 // interstitial ad.
 bool allFourLoaded(const game::GoogleMobileAdsScript& controller);

@@ -59,13 +59,14 @@ StepStatus noFullScreenAdFor(StepFrame& frame, float seconds) {
 }
 
 void addControllerLoaded(StepSequence& steps) {
-    steps.add("the ad controller is made and loads the four kinds", 60.f, [](StepFrame& frame) {
-        const game::GoogleMobileAdsScript* ads = adController();
-        if (ads == nullptr) {
-            return StepStatus::Running; // made 7 s after start
-        }
-        return waitOnAds(frame, allFourLoaded(*ads), 10.f, "not every kind loaded");
-    });
+    steps.add("the ad controller is made and loads the four kinds", kAdsStepLimit,
+              [](StepFrame& frame) {
+                  const game::GoogleMobileAdsScript* ads = adController(frame.engine);
+                  if (ads == nullptr) {
+                      return StepStatus::Running; // made 7 s after start
+                  }
+                  return waitOnAds(frame, allFourLoaded(*ads), 10.f, "not every kind loaded");
+              });
 }
 
 void addMenuRevisit(StepSequence& steps) {

@@ -9,6 +9,10 @@ namespace app {
 // Steps the ads scenarios share. The ads thread keeps wall time, not game time (which stands
 // still behind a full-screen ad), so the steps that wait on it count frames of at least 1 ms.
 
+// Game-time limit of the steps that wait on the ads thread: they end on their own wall-time
+// limits, and game time may stand still meanwhile.
+inline constexpr float kAdsStepLimit = 600.f;
+
 // Frames wait a little for the ads thread, as a real frame would take its time.
 void waitForAds();
 // Done once `done`; failed (`what` did not happen) after about `seconds` of wall time.

@@ -40,12 +40,13 @@ void ExtraTimeReward::addSteps(StepSequence& steps) {
     steps.add("open the forklift in timed mode", 5.f, [](StepFrame& frame) {
         return clickInto(frame, scenes::menu_buttons::kTimed, scenes::scene_names::kForklift);
     });
-    steps.add(
-        "the extra-time button shows for a ready rewarded ad", 30.f, [this](StepFrame& frame) {
-            clockBefore_ = clock();
-            return waitOnAds(frame, buttonShown(frame.engine), 10.f, "the button did not show");
-        });
-    steps.add("its key shows the rewarded ad, game time held behind it", 30.f,
+    steps.add("the extra-time button shows for a ready rewarded ad", kAdsStepLimit,
+              [this](StepFrame& frame) {
+                  clockBefore_ = clock();
+                  return waitOnAds(frame, buttonShown(frame.engine), 10.f,
+                                   "the button did not show");
+              });
+    steps.add("its key shows the rewarded ad, game time held behind it", kAdsStepLimit,
               [this](StepFrame& frame) {
                   if (frame.stepFrames == 0) {
                       frame.player.tap(eng::KeyCode::T);
@@ -62,7 +63,7 @@ void ExtraTimeReward::addSteps(StepSequence& steps) {
                         std::to_string(clockBefore_ + scenes::kForkliftRewardSeconds);
         return frame.stepFrames > 5 ? StepStatus::Failed : StepStatus::Running;
     });
-    steps.add("a fresh rewarded ad brings the button back", 30.f, [](StepFrame& frame) {
+    steps.add("a fresh rewarded ad brings the button back", kAdsStepLimit, [](StepFrame& frame) {
         return waitOnAds(frame, buttonShown(frame.engine), 10.f, "the button did not come back");
     });
 }

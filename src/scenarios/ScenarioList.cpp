@@ -1,6 +1,8 @@
 #include "scenarios/ScenarioList.h"
 
 #include "scenarios/AdsLaunch.h"
+#include "scenarios/AdsRemoved.h"
+#include "scenarios/AppOpenLaunchCount.h"
 #include "scenarios/ConsentEu.h"
 #include "scenarios/CraneDelivery.h"
 #include "scenarios/CraneLevelRun.h"
@@ -49,6 +51,8 @@ const std::vector<std::pair<std::string_view, Factory>>& factories() {
         {"update-prompt", [] { return std::make_unique<UpdatePromptRun>(); }},
         {"promo-buttons", [] { return std::make_unique<PromoButtonsRun>(); }},
         {"ads-launch", [] { return std::make_unique<AdsLaunch>(); }},
+        {"ads-removed", [] { return std::make_unique<AdsRemoved>(); }},
+        {"app-open-launch-count", [] { return std::make_unique<AppOpenLaunchCount>(); }},
         {"backhoe-work",
          [] {
              MachineYardRun::LiftPlan lift;
