@@ -146,6 +146,10 @@ TEST_F(GoogleMobileAdsScriptTest, EachShowNeedsItsSwitchAndTheMasterSwitch) {
 
 TEST_F(GoogleMobileAdsScriptTest, BannerNeedsBothSwitchesAndLeavesAnOldBannerAlone) {
     Controller& ads = start();
+    ads.BannerActive = false;
+    ads.RequestBannerAd();
+    EXPECT_EQ(ads.currentBanner(), nullptr);
+    ads.BannerActive = true;
     ads.RequestBannerAd();
     const auto old = ads.currentBanner();
     ads.AdmobActive = false;
@@ -260,6 +264,43 @@ TEST_F(GoogleMobileAdsScriptTest, LaunchCountRuleForTheStartOfGameAppOpenAd) {
         ads.ShowAppOpenStartGame();
         EXPECT_EQ(fresh.backend->shownCount(AdFormat::AppOpen), c.shown) << c.session;
         EXPECT_EQ(fresh.log.contains(std::to_string(c.session) + "  5"), c.shown == 1);
+    }
+}
+
+TEST_F(GoogleMobileAdsScriptTest, EachAppOpenMomentNeedsItsOwnSwitchTheKindsAndTheMaster) {
+    enum Moment { MenuStart, Resume };
+    struct Case {
+        Moment moment;
+        bool Controller::*off; // null: every switch on
+        int shown;
+    };
+    const Case cases[] = {
+        {MenuStart, nullptr, 1},
+        {MenuStart, &Controller::AppOpenShowStartGame, 0},
+        {MenuStart, &Controller::AppOpenActive, 0},
+        {MenuStart, &Controller::AdmobActive, 0},
+        {MenuStart, &Controller::AppOpenShowPauseGame, 1}, // the other moment's switch
+        {Resume, nullptr, 1},
+        {Resume, &Controller::AppOpenShowPauseGame, 0},
+        {Resume, &Controller::AppOpenActive, 0},
+        {Resume, &Controller::AdmobActive, 0},
+        {Resume, &Controller::AppOpenShowStartGame, 1},
+    };
+    for (const Case& c : cases) {
+        AdsFixture fresh;
+        fresh.engine.settings().setInt("Session", 6);
+        Controller& ads = fresh.startLoaded();
+        fresh.finish(AdFormat::AppOpen);
+        if (c.off != nullptr) {
+            ads.*c.off = false;
+        }
+        if (c.moment == MenuStart) {
+            ads.ShowAppOpenStartGame();
+        } else {
+            ads.onApplicationPause(false);
+        }
+        EXPECT_EQ(fresh.backend->shownCount(AdFormat::AppOpen), c.shown)
+            << (c.moment == MenuStart ? "menu start" : "resume") << ", case " << &c - cases;
     }
 }
 
