@@ -80,8 +80,9 @@ eng::ServiceAddresses AdsServices::addresses() const {
 
 void AdsServices::serve(eng::Engine& engine) const {
     engine.web().services() = addresses();
-    eng::ads::MobileAds::setBackend(
-        std::make_shared<eng::ads::HouseAdsBackend>(addresses().adCards, kShowSeconds));
+    auto backend = std::make_shared<eng::ads::HouseAdsBackend>(addresses().adCards, kShowSeconds);
+    backend->attach(engine);
+    eng::ads::MobileAds::setBackend(std::move(backend));
 }
 
 game::GoogleMobileAdsScript* adController(const eng::Engine& engine) {
