@@ -96,20 +96,20 @@ TEST(CraneHudTest, EachModeShowsOnlyTheControlsThatAct) {
          },
          {"CranePad", "CraneReadout", "HookReleaseButton", "CraneModeOnButton", "KeysLockedHint"},
          {"DrivingRow", "SpeedGauge", "HookStowButton"}},
-        {"hook let go from the pad: stow instead of release; the keys still wait for the hook key",
+        {"hook let go from the pad as by its key: stow instead of release, the keys unlocked",
          [](TruckCraneFixture& l) {
              l.click("HookReleaseButton");
              l.run(2);
          },
-         {"HookStowButton", "CranePad", "KeysLockedHint"},
-         {"HookReleaseButton", "CraneModeOnButton"}},
-        {"the hook key unlocks the crane keys",
+         {"HookStowButton", "CranePad"},
+         {"HookReleaseButton", "CraneModeOnButton", "KeysLockedHint"}},
+        {"stowed from the pad at the start readings, as by its key: the keys wait again",
          [](TruckCraneFixture& l) {
-             l.tap(KeyCode::K);
+             l.click("HookStowButton");
              l.run(2);
          },
-         {"HookStowButton", "CranePad"},
-         {"KeysLockedHint"}},
+         {"HookReleaseButton", "CraneModeOnButton", "KeysLockedHint"},
+         {"HookStowButton"}},
     };
     TruckCraneFixture level;
     for (const Step& step : steps) {
@@ -123,6 +123,34 @@ TEST(CraneHudTest, EachModeShowsOnlyTheControlsThatAct) {
         }
         EXPECT_EQ(buttonsDrawnOver(level), std::vector<std::string>());
     }
+}
+
+// The pad's Release unlocks the crane keys as the hook key does; its Stow also works where the
+// key cannot (away from the start readings), leaving the keys unlocked.
+TEST(CraneHudTest, PadHookButtonsKeepTheCraneKeysInStepWithTheHook) {
+    TruckCraneFixture level;
+    enterCraneMode(level);
+    auto& crane = level.component<game::CraneController>("Crane");
+    level.click("HookReleaseButton");
+    level.run(2);
+    const float before = crane.arrow0->localEulerAngles().x;
+    level.press(KeyCode::R);
+    level.run(30);
+    level.release(KeyCode::R);
+    level.run(2);
+    EXPECT_GT(crane.arrow0->localEulerAngles().x, before + 2.f) << "the boom key works";
+
+    level.press(KeyCode::X); // slewed: the panel no longer reads zero
+    level.run(30);
+    level.release(KeyCode::X);
+    level.run(2);
+    level.click("HookStowButton");
+    level.run(5);
+    EXPECT_TRUE(shown(level, "HookReleaseButton")) << "stowed away from the start readings";
+    EXPECT_FALSE(shown(level, "KeysLockedHint"));
+    level.click("HookReleaseButton");
+    level.run(2);
+    EXPECT_TRUE(shown(level, "HookStowButton")) << "released again from the pad";
 }
 
 TEST(CraneHudTest, ShortcutsWorkTheButtonsAndLabelsFollowTheKeyRecord) {

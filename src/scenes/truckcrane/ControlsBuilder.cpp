@@ -1,4 +1,5 @@
 #include "crane/CraneController.h"
+#include "crane/InfoPanelCrane.h"
 #include "crane/ONOFFTruckCrane.h"
 #include "keys/KeyController.h"
 #include "platform/ui/Image.h"
@@ -26,6 +27,33 @@ const Vec2 kPadButton{118.f, 40.f};
 const eng::Vec4 kGroupWords{0.85f, 0.9f, 1.f, 1.f};
 constexpr float kPadTop = 590.f; // canvas y of the pad's first row
 constexpr float kPadRow = 48.f;
+
+// The pad's hook buttons do what the hook key does wherever the key can act, so that the key
+// state (and with it the crane keys' lock) follows the hook: Release taps the key while the key
+// state says stowed, Stow taps it while the key state says released and the panel reads zero.
+// Elsewhere they release or stow the hook alone (Stow then works anywhere).
+void bindHookButton(eng::Button& button, LevelParts& parts, bool release) {
+    button.onClick.bind([crane = eng::Ref<CraneController>(parts.crane),
+                         panel = eng::Ref<game::InfoPanelCrane>(parts.panel),
+                         keys = eng::Ref<KeyController>(parts.keys), input = &button.input(),
+                         release] {
+        CraneController* live = crane.get();
+        if (live == nullptr || !keys) {
+            return;
+        }
+        const bool keyActs = release
+                                 ? live->onHook_Bool
+                                 : !live->onHook_Bool && panel && panel->OnOffHoohIndicator_Bool;
+        if (keyActs) {
+            input->setVirtualKey(keys->onOffHook, true); // a tap: seen by the next frame
+            input->setVirtualKey(keys->onOffHook, false);
+        } else if (release) {
+            live->hokac();
+        } else {
+            live->hokkapat();
+        }
+    });
+}
 
 // Engine starts in the top-left corner: the scene's own shortcuts, since no binding starts an
 // engine.
@@ -195,17 +223,14 @@ void buildCranePad(LevelParts& parts, eng::GameObject& group) {
     // The hook: release while stowed, stow while released (one shows at a time).
     const float hookY = kPadTop - kPadRow * 6.f;
     widgets::text(engine, "HookWords", pad, {990.f, hookY}, {96.f, 40.f}, "Hook", 15, kGroupWords);
-    const std::array<std::pair<const char*, void (CraneController::*)()>, 2> hook{{
-        {"HookReleaseButton", &CraneController::hokac},
-        {"HookStowButton", &CraneController::hokkapat},
-    }};
-    for (std::size_t i = 0; i < hook.size(); ++i) {
-        KeyButton& button = widgets::keyButton(engine, hook[i].first, pad, {1153.f, hookY},
-                                               {240.f, 40.f}, i == 0 ? "Release" : "Stow");
+    for (const bool release : {true, false}) {
+        KeyButton& button =
+            widgets::keyButton(engine, release ? "HookReleaseButton" : "HookStowButton", pad,
+                               {1153.f, hookY}, {240.f, 40.f}, release ? "Release" : "Stow");
         button.keys = &keys;
         button.bindings = {&K::onOffHook, nullptr};
-        bindClick(*button.button, crane, hook[i].second);
-        (i == 0 ? parts.hud.hookReleaseButton : parts.hud.hookStowButton) = &button.object();
+        bindHookButton(*button.button, parts, release);
+        (release ? parts.hud.hookReleaseButton : parts.hud.hookStowButton) = &button.object();
     }
     parts.hud.cranePad = &pad;
 }

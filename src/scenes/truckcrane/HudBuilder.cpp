@@ -96,8 +96,7 @@ void buildReadout(LevelParts& parts, eng::GameObject& hud) {
     parts.hud.readoutText = &text;
 }
 
-// While the crane keys wait for the hook key, a line at the bottom left says so (also after the
-// pad's Release button, which lets the hook go but leaves the keys waiting).
+// While the crane keys wait for the hook key, a line at the bottom left says so.
 void buildKeysLockedHint(LevelParts& parts, eng::GameObject& hud) {
     eng::Engine& engine = parts.engine;
     eng::GameObject& hint = engine.createObject("KeysLockedHint", &hud.node());
