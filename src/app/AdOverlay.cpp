@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObjects.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectNode.h"
 #include "platform/ui/Slider.h"
@@ -85,9 +86,19 @@ void AdOverlay::draw(eng::Engine& engine, const CanvasMapping& canvas, ImDrawLis
     }
 }
 
-void AdOverlay::collectObstacles(const eng::Engine& engine) {
+void AdOverlay::collectObstacles(const eng::Engine& engine, const CanvasMapping& canvas) {
     eng::collectSceneObjects(engine, objects_);
     obstacles_.clear();
+    if (const eng::Camera* inset = eng::Camera::inset(engine)) {
+        // Its viewport is in shares of the window, from the bottom left.
+        const eng::Vec4 view = inset->viewportRect;
+        const eng::Vec2 window(canvas.windowWidth, canvas.windowHeight);
+        const eng::Vec2 topLeft(view.x * window.x, (1.f - view.y - view.w) * window.y);
+        const eng::Vec2 bottomRight((view.x + view.z) * window.x, (1.f - view.y) * window.y);
+        const eng::Vec2 low = canvas.toCanvas({topLeft.x, bottomRight.y});
+        const eng::Vec2 high = canvas.toCanvas({bottomRight.x, topLeft.y});
+        obstacles_.push_back({low, high});
+    }
     for (const eng::GameObject* object : objects_) {
         const auto* rect = object->getComponent<eng::RectNode>();
         if (rect == nullptr || !rect->isActiveAndEnabled() || !shownWidget(*object)) {
@@ -131,7 +142,7 @@ void AdOverlay::drawBanner(eng::Engine& engine, const CanvasMapping& canvas, ImD
         left = kCanvasWidth - width;
     }
     // From its edge inwards, the first place that hides no control; its edge when none is free.
-    collectObstacles(engine);
+    collectObstacles(engine, canvas);
     const auto placedAt = [&](float offset) {
         const float bottom = atTop ? kCanvasHeight - height - offset : offset;
         return CanvasRect{{left, bottom}, {left + width, bottom + height}};

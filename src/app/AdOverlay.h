@@ -18,11 +18,11 @@ namespace app {
 
 // Draws the house ads of an engine (its eng::ads::HouseAdScreen) over the game and answers the
 // pointer on them: the banner at its size (one canvas pixel a density-independent pixel) and
-// position code, moved away from its edge until it covers none of the on-screen controls and
-// readouts, its picture cut to the banner's shape; and the full-screen card over a dark backdrop,
-// its picture fitted whole, with a countdown for a rewarded card and a close control once it may
-// close. A click on a picture opens its link through the application's safe opener; a click on the
-// close control closes the card through the backend. Main thread only.
+// position code, moved away from its edge until it covers none of the on-screen controls,
+// readouts and the inset view, its picture cut to the banner's shape; and the full-screen card over
+// a dark backdrop, its picture fitted whole, with a countdown for a rewarded card and a close
+// control once it may close. A click on a picture opens its link through the application's safe
+// opener; a click on the close control closes the card through the backend. Main thread only.
 class AdOverlay {
   public:
     // A rectangle in window pixels, y down.
@@ -66,8 +66,9 @@ class AdOverlay {
 
     void drawBanner(eng::Engine& engine, const CanvasMapping& canvas, ImDrawList& drawList);
     void drawCard(eng::Engine& engine, const CanvasMapping& canvas, ImDrawList& drawList);
-    // The on-screen widgets a banner must leave visible, in canvas pixels.
-    void collectObstacles(const eng::Engine& engine);
+    // What a banner must leave visible, in canvas pixels: the on-screen widgets and the inset
+    // view.
+    void collectObstacles(const eng::Engine& engine, const CanvasMapping& canvas);
     bool coversObstacle(const CanvasRect& rect) const;
     Target hit(eng::Vec2 window) const;
 

@@ -125,14 +125,16 @@ class WindowAdsTest : public ::testing::Test {
     std::vector<std::string> opened;
 };
 
-// A bottom-left banner with a button in its corner shows just above the button, picture and
-// all, and a click on it opens its page; the button stays clickable.
+// A bottom-left banner with a button in its corner and an inset view over the button shows
+// just above both, picture and all, and a click on it opens its page.
 TEST_F(WindowAdsTest, BannerStandsClearOfTheControlsAndOpensItsPage) {
     eng::GameObject& control = engine.createObject("Control");
     control.node().setPosition({160.f, 25.f, 0.f}); // canvas pixels, y up: the bottom-left corner
     control.addComponent<eng::RectNode>().size = {320.f, 50.f};
     control.addComponent<eng::Image>().color = {0.2f, 0.3f, 0.9f, 1.f};
     control.addComponent<eng::Button>();
+    eng::GameObject& inset = engine.createObject("Inset");
+    inset.addComponent<eng::Camera>().viewportRect = {0.f, 50.f / 720.f, 0.2f, 50.f / 720.f};
     auto ad = load(eng::ads::MobileAds::createBanner("unit", eng::ads::AdSize::Banner(),
                                                      eng::ads::AdPosition::BottomLeft));
     ASSERT_TRUE(runUntil([&] { return session->adOverlay().banner().shown; }));
@@ -140,8 +142,8 @@ TEST_F(WindowAdsTest, BannerStandsClearOfTheControlsAndOpensItsPage) {
     EXPECT_EQ(banner.min.x, 0.f);
     EXPECT_EQ(banner.max.x - banner.min.x, 320.f);
     EXPECT_EQ(banner.max.y - banner.min.y, 50.f);
-    EXPECT_LE(banner.max.y, 670.f) << "above the button's top edge";
-    EXPECT_GE(banner.max.y, 640.f) << "and no higher than it needs";
+    EXPECT_LE(banner.max.y, 620.f) << "above the inset's top edge";
+    EXPECT_GE(banner.max.y, 590.f) << "and no higher than it needs";
     EXPECT_TRUE(orangeAt(banner.centre() + eng::Vec2(40.f, 0.f)));
 
     const eng::Vec2 at = banner.centre();
