@@ -3,11 +3,13 @@
 namespace app {
 
 // What a graphics quality level draws: the sun's shadow map (texels a side, filter taps, and
-// the radius in metres around the view it covers; none at the lowest level), multisampling (samples
-// per pixel, 0 off, taken only where the driver offers it and rasterises in hardware), distance
-// haze (density per metre, 0 off), the draw distance in metres, the surface patterns, how far
-// parts keep their full meshes, per-vertex lighting and whether an inset camera is drawn. Level 0
-// is the cheapest; levels past the table take its last row.
+// the radius in metres around the view it covers), multisampling (samples per pixel, 0 off, taken
+// only where the driver offers it and rasterises in hardware), distance haze (density per metre,
+// 0 off), the draw distance in metres, the surface patterns, how far parts keep their full
+// meshes, per-vertex lighting and whether an inset camera is drawn. Each level adds a cost: 0
+// lights per vertex, 1 per pixel with highlights and haze, 2 adds the sun's shadows, 3 the
+// surface patterns, 4 and 5 softer and larger shadow maps and multisampling. Levels past the
+// table take its last row.
 struct RenderQuality {
     int shadowMapSize = 1024; // 0: no shadows
     int shadowTaps = 4; // 1 (bilinear) to 9: softer edges

@@ -49,13 +49,14 @@ layout(location = 11) in ivec4 iLights;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform float uNormalOffset;
+const float kTile[7] = float[7](1.0, 4.0, 6.0, 5.0, 2.0, 1.2, 3.0); // metres per pattern
 #if VERTEX_LIT
 out vec4 vShade;
 #else
 out vec3 vWorld;
 out vec3 vNormal;
 out vec3 vColor;
-out vec3 vPattern;
+out vec3 vPattern; // the local position in the pattern's tiles
 out vec3 vLocalNormal;
 out vec4 vShadow;
 flat out float vAlpha;
@@ -79,7 +80,7 @@ void main() {
     vNormal = normal;
     vWorld = world.xyz;
     vColor = color;
-    vPattern = aPosition * iSurface.xyz;
+    vPattern = aPosition * iSurface.xyz / kTile[int(iParams.y + 0.5)];
     vLocalNormal = aNormal;
     vShadow = uShadowMatrix * vec4(world.xyz + vNormal * uNormalOffset, 1.0);
     vAlpha = iColor.a;
@@ -115,7 +116,6 @@ uniform float uShadowTexel;
 uniform vec3 uEye;
 uniform vec3 uHazeColor;
 uniform float uHazeDensity;
-const float kTile[7] = float[7](1.0, 4.0, 6.0, 5.0, 2.0, 1.2, 3.0); // metres per pattern
 // Straight-line code: a software rasteriser runs both sides of a branch and pays for a loop it
 // never enters, so the variants (SHADOW_TAPS, CHEAP, POINT_LIGHTS, PATTERNS) are compiled apart and the
 // map's border reads as lit.
@@ -149,7 +149,7 @@ void main() {
     vec3 a = abs(vLocalNormal);
     vec2 uv = a.y > max(a.x, a.z) ? vPattern.xz : (a.x > a.z ? vPattern.zy : vPattern.xy);
     int layer = int(vParams.y + 0.5);
-    vec3 pattern = 2.0 * texture(uPatterns, vec3(uv / kTile[layer], layer)).rgb;
+    vec3 pattern = 2.0 * texture(uPatterns, vec3(uv, layer)).rgb;
     vec3 base = vColor * mix(vec3(1.0), pattern, vParams.w);
 #else
     vec3 base = vColor;
