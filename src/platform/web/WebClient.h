@@ -10,14 +10,20 @@
 
 namespace eng {
 
-// Asynchronous HTTP GETs on one curl multi handle, advanced by poll() once per frame on the
-// main thread; no threads of its own. Only http and https are allowed, also across redirects.
-// The engine owns one and polls it before resuming waiting routines. Main thread only.
+class WebTransfer;
+class WebTransferThread;
+
+// Asynchronous HTTP GETs. The transfers run on a thread of the client's own (started by the
+// first request); the client's thread only hands requests over and, in poll(), completes those
+// that ended, in the order they ended. Only http and https are allowed, also across redirects.
+// The engine owns one and polls it each frame before resuming waiting routines. Every call, and
+// every use of its requests, is made on the thread that owns the client.
 class WebClient {
   public:
     WebClient();
     WebClient(const WebClient&) = delete;
     WebClient& operator=(const WebClient&) = delete;
+    // Ends the requests still in flight as cancelled (Other), without waiting on any server.
     ~WebClient();
 
     WebLimits& limits() { return limits_; }
@@ -25,22 +31,24 @@ class WebClient {
     // The addresses of the game's services, for the scenes to hand to their components.
     ServiceAddresses& services() { return services_; }
 
-    // Starts a GET of `url`. An empty or non-web address completes at once with Other.
+    // Starts a GET of `url` with the limits as they are now. An empty or non-web address
+    // completes at once with Other.
     std::unique_ptr<WebRequest> get(std::string url, WebContent content = WebContent::Text);
-    // Moves the transfers on without blocking and completes those that ended. Costs nothing
-    // while no request is in flight.
+    // Completes the requests whose transfers ended. Never waits on the network, and costs one
+    // atomic load while none has ended.
     void poll();
     int inFlight() const { return static_cast<int>(active_.size()); }
 
   private:
     friend class WebRequest;
-    void start(WebRequest& request);
-    void remove(WebRequest& request);
+    void cancel(WebRequest& request);
+    void forget(WebRequest& request);
 
     WebLimits limits_;
     ServiceAddresses services_;
-    void* multi_ = nullptr;
     std::vector<WebRequest*> active_;
+    std::vector<std::unique_ptr<WebTransfer>> ended_; // the client's side of the hand-back
+    std::unique_ptr<WebTransferThread> transfers_;
 };
 
 } // namespace eng

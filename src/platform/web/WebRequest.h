@@ -2,21 +2,20 @@
 
 #include "platform/core/Routine.h"
 #include "platform/web/Picture.h"
+#include "platform/web/WebContent.h"
 #include "platform/web/WebResult.h"
 
-#include <cstddef>
 #include <string>
 
 namespace eng {
 
 class WebClient;
-
-enum class WebContent { Text, Image };
+class WebTransfer;
 
 // One HTTP GET started by WebClient::get. A waiting routine awaits it with
 // `co_await WaitFor{*request}`; the reply is read once isDone(). Destroying the request cancels
 // the transfer, so a request held by a routine ends with the routine's component.
-// Main thread only.
+// Used on the thread of its client only.
 class WebRequest : public AsyncOperation {
   public:
     WebRequest(const WebRequest&) = delete;
@@ -35,19 +34,14 @@ class WebRequest : public AsyncOperation {
 
   private:
     friend class WebClient;
-    WebRequest(WebClient& client, std::string url, WebContent content);
-    static std::size_t receive(char* data, std::size_t size, std::size_t count, void* self);
-    void finish(int curlCode);
+    WebRequest(WebClient& client, std::string url);
+    // Takes the outcome of its ended transfer.
+    void complete(WebTransfer& transfer);
     void fail(WebResult result, std::string why);
-    void release();
 
     WebClient* client_;
-    void* easy_ = nullptr; // the curl easy handle while in flight
+    WebTransfer* transfer_ = nullptr; // while in flight; owned by the client's transfer thread
     std::string url_;
-    WebContent content_;
-    std::size_t cap_ = 0;
-    bool overCap_ = false;
-    char curlError_[256] = {};
     WebResult result_ = WebResult::InProgress;
     std::string body_;
     Picture picture_;

@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace eng {
@@ -38,9 +45,35 @@ void cutShort(httplib::Response& response, std::size_t length, std::size_t sent)
                                   });
 }
 
+// A loopback port whose connections the kernel accepts but nobody ever answers.
+class SilentListener {
+  public:
+    SilentListener() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        auto* raw = reinterpret_cast<sockaddr*>(&address);
+        EXPECT_EQ(::bind(socket_, raw, length), 0);
+        EXPECT_EQ(::listen(socket_, 16), 0);
+        EXPECT_EQ(::getsockname(socket_, raw, &length), 0);
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentListener() { ::close(socket_); }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/silent"; }
+
+  private:
+    int socket_;
+    int port_ = 0;
+};
+
+std::atomic<bool> answeredOk{false};
+
 void routes(httplib::Server& server) {
-    server.Get("/ok",
-               [](const auto&, auto& response) { response.set_content("hello", "text/plain"); });
+    server.Get("/ok", [](const auto&, auto& response) {
+        response.set_content("hello", "text/plain");
+        answeredOk = true;
+    });
     server.Get("/agent", [](const httplib::Request& request, auto& response) {
         response.set_content(request.get_header_value("User-Agent"), "text/plain");
     });
@@ -167,6 +200,21 @@ TEST_F(WebClientTest, ImageRepliesDecodeIntoPictures) {
         << "taller than the largest side allowed";
 }
 
+TEST_F(WebClientTest, TransfersRunBetweenPollsSoOnePollCompletesAnArrivedReply) {
+    answeredOk = false;
+    const auto request = client.get(server.url("/ok"));
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!answeredOk && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(1ms); // no polls: nothing on this thread moves the transfer
+    }
+    ASSERT_TRUE(answeredOk);
+    std::this_thread::sleep_for(300ms); // the reply crosses the loopback
+    client.poll();
+    ASSERT_TRUE(request->isDone());
+    EXPECT_EQ(request->text(), "hello");
+    EXPECT_EQ(client.inFlight(), 0);
+}
+
 TEST_F(WebClientTest, DroppingARequestCancelsItsTransfer) {
     auto request = client.get(server.url("/slow"));
     client.poll();
@@ -185,6 +233,28 @@ TEST(WebClientLifetime, RequestsOutlivingTheirClientEndAsCancelled) {
     }
     EXPECT_TRUE(request->isDone());
     EXPECT_EQ(request->result(), WebResult::Other);
+}
+
+TEST(WebClientLifetime, ShuttingDownDoesNotWaitOnAServerThatNeverAnswers) {
+    SilentListener silent;
+    std::optional<WebClient> client(std::in_place);
+    client->limits().totalTimeoutMs = 60'000;
+    std::vector<std::unique_ptr<WebRequest>> requests;
+    for (int i = 0; i < 3; ++i) {
+        requests.push_back(client->get(silent.url()));
+    }
+    for (int i = 0; i < 20; ++i) {
+        client->poll();
+        std::this_thread::sleep_for(10ms); // connected, the request sent, no reply
+    }
+    ASSERT_EQ(client->inFlight(), 3);
+    requests.pop_back(); // one given up before the shutdown
+    const auto start = std::chrono::steady_clock::now();
+    client.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    for (const auto& request : requests) {
+        EXPECT_EQ(request->result(), WebResult::Other) << request->error();
+    }
 }
 
 } // namespace
