@@ -165,7 +165,9 @@ SceneRenderer::SceneRenderer() {
     glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGB8, SurfacePatterns::kSize, SurfacePatterns::kSize,
                  SurfacePatterns::kLayers, 0, GL_RGB, GL_UNSIGNED_BYTE, patterns.data());
     glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // One mip level per sample: about a tenth of the frame cheaper on a software rasteriser,
+    // and the patterns are noise-like enough that the step between levels does not show.
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
