@@ -48,8 +48,12 @@ void InfoPanelCrane::IndicatorCraneRot() {
         whole = 0.0; // no "-0"
     }
     char buffer[48]; // a float's largest whole value has 39 digits
+    // Whole values that fit a long long print the same digits as an integer, much faster.
+    constexpr double kExactInteger = 9.007199254740992e15; // 2^53
     const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, whole, std::chars_format::fixed, 0);
+        std::abs(whole) < kExactInteger
+            ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(whole))
+            : std::to_chars(buffer, buffer + sizeof buffer, whole, std::chars_format::fixed, 0);
     setText(*textRotation, buffer, written.ptr);
 }
 

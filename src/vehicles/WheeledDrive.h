@@ -83,7 +83,11 @@ void updateWheelMeshes(std::vector<WheelData>& wheels, eng::Vec3 up, float wheel
         eng::Vec3 p = mesh.localPosition();
         eng::WheelHit hit;
         if (collider.getGroundHit(hit)) {
-            p.y -= glm::dot(mesh.position() - hit.point, up) - wheelRadius;
+            // The mesh's world position, from its parent: the mesh's own pose changes below, so
+            // settling it here would only be undone.
+            const eng::Node* parent = mesh.parent();
+            const eng::Vec3 at = parent != nullptr ? parent->transformPoint(p) : p;
+            p.y -= glm::dot(at - hit.point, up) - wheelRadius;
         } else {
             p.y = wheel.wheelStartPos.y - wheelOffset;
         }

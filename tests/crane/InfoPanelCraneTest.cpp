@@ -83,6 +83,9 @@ TEST_F(InfoPanelCraneTest, DialTextBeyondTheIntRangeIsStillTheTruncatedAngle) {
     panel.rotZ = -3e9f;
     panel.IndicatorCraneRot();
     EXPECT_EQ(panel.textRotation->text, "-3000000000");
+    panel.rotZ = 1e20f; // past what a long long holds: 100000002004087734272 as a float
+    panel.IndicatorCraneRot();
+    EXPECT_EQ(panel.textRotation->text, "100000002004087734272");
 }
 
 TEST_F(InfoPanelCraneTest, DialTurnsAboutTheScreenZAxisInWorldSpace) {

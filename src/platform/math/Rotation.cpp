@@ -7,6 +7,7 @@ namespace eng {
 namespace {
 
 constexpr float kTinyLengthSquared = 1e-12f;
+constexpr float kHalfRootTwo = 0.707106769f; // cos 45 degrees
 
 float wrapDegrees360(double degrees) {
     auto wrapped = static_cast<float>(std::fmod(degrees, 360.0));
@@ -19,12 +20,16 @@ float wrapDegrees360(double degrees) {
 } // namespace
 
 Quat fromEuler(Vec3 degrees) {
-    // qy * qx * qz multiplied out, from the half-angle cosines and sines (an angle of 0, the
-    // usual case for one axis or two, costs no trigonometry).
+    // qy * qx * qz multiplied out, from the half-angle cosines and sines (an angle of 0 or a
+    // quarter turn, the usual cases for one axis or two, costs no trigonometry; the quarter
+    // turn's values are the ones cos and sin give for it, to the last bit).
     const auto half = [](float angle, float& cosine, float& sine) {
         if (angle == 0.0f) {
             cosine = 1.0f;
             sine = 0.0f;
+        } else if (angle == 90.0f || angle == -90.0f) {
+            cosine = kHalfRootTwo;
+            sine = angle > 0.0f ? kHalfRootTwo : -kHalfRootTwo;
         } else {
             cosine = std::cos(glm::radians(angle) * 0.5f);
             sine = std::sin(glm::radians(angle) * 0.5f);

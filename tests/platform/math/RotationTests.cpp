@@ -80,6 +80,20 @@ TEST(FromEuler, EqualsAxisRotationsComposedZThenXThenY) {
     }
 }
 
+// Quarter turns take no trigonometry; the result must still be the one cos and sin give, to
+// the last bit, or scenes built with them would start a hair apart.
+TEST(FromEuler, QuarterTurnsGiveExactlyWhatTheTrigonometryGives) {
+    for (const float degrees : {90.0f, -90.0f}) {
+        const float half = glm::radians(degrees) * 0.5f;
+        const float c = std::cos(half);
+        const float s = std::sin(half);
+        SCOPED_TRACE(testing::Message() << degrees << " degrees");
+        EXPECT_EQ(fromEuler({degrees, 0, 0}), Quat(c, s, 0, 0));
+        EXPECT_EQ(fromEuler({0, degrees, 0}), Quat(c, 0, s, 0));
+        EXPECT_EQ(fromEuler({0, 0, degrees}), Quat(c, 0, 0, s));
+    }
+}
+
 TEST(ToEuler, ReadsBackInRangeAndRoundTripsTheRotation) {
     for (const Vec3& e : kEulerTable) {
         SCOPED_TRACE(testing::Message() << "euler " << e.x << ", " << e.y << ", " << e.z);
