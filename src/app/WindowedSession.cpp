@@ -103,7 +103,7 @@ bool WindowedSession::frame(float wallSeconds) {
         pause_.openSettings(engine_);
         pointer_.cancel();
     }
-    devices_.setSuspended(pause_.isOpen());
+    devices_.setSuspended(pause_.isOpen() || adOverlay_.cardShown()); // nothing under a card
     devices_.setMotionReported(!orbitWanted() || turningCamera());
     routePointer();
     const Clock::time_point start = Clock::now();

@@ -97,14 +97,16 @@ class WindowAdsTest : public ::testing::Test {
         run(3);
     }
 
-    void escape() {
-        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-            SDL_PushEvent(&event);
-        }
+    void key(SDL_Scancode code, Uint32 type) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.scancode = code;
+        SDL_PushEvent(&event);
         run(2);
+    }
+    void escape() {
+        key(SDL_SCANCODE_ESCAPE, SDL_KEYDOWN);
+        key(SDL_SCANCODE_ESCAPE, SDL_KEYUP);
     }
 
     // Whether the pixel at a window point (rows from the top) is the card's orange.
@@ -182,6 +184,9 @@ TEST_F(WindowAdsTest, InterstitialCardHoldsGameTimeUntilItsCloseControlIsClicked
     click(card.centre());
     EXPECT_EQ(opened, std::vector<std::string>{replies.url("/page.html")});
     EXPECT_TRUE(session->adOverlay().card().shown);
+    key(SDL_SCANCODE_E, SDL_KEYDOWN);
+    EXPECT_FALSE(engine.input().getKey(eng::KeyCode::E)) << "the game hears no keys under it";
+    key(SDL_SCANCODE_E, SDL_KEYUP);
 
     const AdOverlay::Box& close = session->adOverlay().closeControl();
     ASSERT_TRUE(close.shown);
