@@ -30,7 +30,7 @@ std::unique_ptr<AudioDevice> AudioDevice::openDefault() {
     const auto silent = [](const std::string& why) {
         if (!reported) {
             reported = true;
-            eng::logLine("audio: " + why + "; the game runs silent");
+            eng::logWarning("audio: " + why + "; the game runs silent");
         }
         return nullptr;
     };
@@ -53,7 +53,7 @@ std::unique_ptr<AudioDevice> AudioDevice::openDefault() {
 
 std::unique_ptr<AudioDevice> AudioDevice::openLoopback(int sampleRate) {
     if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") != ALC_TRUE) {
-        eng::logLine("audio: no ALC_SOFT_loopback in this OpenAL");
+        eng::logWarning("audio: no ALC_SOFT_loopback in this OpenAL");
         return nullptr;
     }
     auto openLoopbackDevice = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
@@ -62,7 +62,7 @@ std::unique_ptr<AudioDevice> AudioDevice::openLoopback(int sampleRate) {
         alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     ALCdevice* device = openLoopbackDevice != nullptr ? openLoopbackDevice(nullptr) : nullptr;
     if (device == nullptr || renderSamples == nullptr) {
-        eng::logLine("audio: the loopback device cannot be opened");
+        eng::logWarning("audio: the loopback device cannot be opened");
         return nullptr;
     }
     const ALCint attributes[] = {ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FORMAT_CHANNELS_SOFT,
@@ -70,7 +70,7 @@ std::unique_ptr<AudioDevice> AudioDevice::openLoopback(int sampleRate) {
                                  ALC_HRTF_SOFT,        ALC_FALSE,      0};
     ALCcontext* context = alcCreateContext(device, attributes);
     if (context == nullptr || alcMakeContextCurrent(context) != ALC_TRUE) {
-        eng::logLine("audio: the loopback device rejects stereo float output");
+        eng::logWarning("audio: the loopback device rejects stereo float output");
         if (context != nullptr) {
             alcDestroyContext(context);
         }

@@ -12,8 +12,7 @@
 namespace app {
 
 std::unique_ptr<eng::Engine> createGame(const ProgramOptions& options) {
-    const std::filesystem::path folder =
-        options.dataDir.empty() ? eng::defaultDataDirectory() : options.dataDir;
+    const std::filesystem::path folder = dataFolder(options);
     auto engine = std::make_unique<eng::Engine>(folder / eng::kSettingsFileName);
     engine->web().services() = loadServiceAddresses(options.services, folder);
     const std::string& cards = engine->web().services().adCards;
@@ -38,7 +37,7 @@ int startScene(const eng::Engine& engine, const ProgramOptions& options) {
     }
     const int index = engine.scenes().indexOf(options.scene);
     if (index < 0) {
-        eng::logLine("cranesim: no scene named '" + options.scene + "'");
+        eng::logWarning("cranesim: no scene named '" + options.scene + "'");
     }
     return index;
 }

@@ -19,7 +19,7 @@ unsigned int compile(GLenum type, const char* source) {
     if (ok != GL_TRUE) {
         char log[1024] = {};
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        eng::logLine(std::string("renderer: shader does not compile: ") + log);
+        eng::logWarning(std::string("renderer: shader does not compile: ") + log);
     }
     return shader;
 }
@@ -40,7 +40,7 @@ unsigned int linkProgram(const char* vertexSource, const char* fragmentSource) {
     if (ok != GL_TRUE) {
         char log[1024] = {};
         glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        eng::logLine(std::string("renderer: shader program does not link: ") + log);
+        eng::logWarning(std::string("renderer: shader program does not link: ") + log);
     }
     return program;
 }
@@ -57,7 +57,7 @@ int checkGlErrors(const char* where) {
         const std::string key = std::string(where) + ":" + std::to_string(error) + ";";
         if (reported.find(key) == std::string::npos) {
             reported += key;
-            eng::logLine("renderer: GL error " + std::to_string(error) + " after " + where);
+            eng::logWarning("renderer: GL error " + std::to_string(error) + " after " + where);
         }
     }
     return count;

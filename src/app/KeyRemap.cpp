@@ -26,8 +26,8 @@ std::string_view trim(std::string_view text) {
 }
 
 void reportLine(std::string_view source, int lineNumber, const std::string& problem) {
-    eng::logLine(std::string(source) + ":" + std::to_string(lineNumber) + ": " + problem +
-                 "; line ignored");
+    eng::logWarning(std::string(source) + ":" + std::to_string(lineNumber) + ": " + problem +
+                    "; line ignored");
 }
 
 std::string quoted(std::string_view text) {
@@ -35,8 +35,8 @@ std::string quoted(std::string_view text) {
 }
 
 void reportUnreadable(const std::filesystem::path& file, const std::string& why) {
-    eng::logLine("key layout " + eng::escapedForLog(file.string(), 256) + " " + why +
-                 "; using the level's keys");
+    eng::logWarning("key layout " + eng::escapedForLog(file.string(), 256) + " " + why +
+                    "; using the level's keys");
 }
 
 // Reads the whole file into `contents` if it is a regular file of at most
@@ -164,13 +164,14 @@ bool KeyRemap::save(const std::filesystem::path& file) const {
         std::ofstream stream(fresh, std::ios::binary | std::ios::trunc);
         stream << text();
         if (!stream.flush()) {
-            eng::logLine("key layout " + file.string() + " cannot be written; keys kept for now");
+            eng::logWarning("key layout " + file.string() +
+                            " cannot be written; keys kept for now");
             return false;
         }
     }
     std::filesystem::rename(fresh, file, error);
     if (error) {
-        eng::logLine("key layout " + file.string() + " cannot be written; keys kept for now");
+        eng::logWarning("key layout " + file.string() + " cannot be written; keys kept for now");
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "app/ProgramOptions.h"
 
+#include "platform/store/DataDirectory.h"
+
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -31,6 +33,10 @@ template <class T> CLI::Validator numberIn(T low, T high, const std::string& ran
 
 } // namespace
 
+std::filesystem::path dataFolder(const ProgramOptions& options) {
+    return options.dataDir.empty() ? eng::defaultDataDirectory() : options.dataDir;
+}
+
 std::optional<int> parseCommandLine(int argc, const char* const* argv, ProgramOptions& options,
                                     std::ostream& out, std::ostream& err) {
     CLI::App cli{"Truck-crane simulator"};
@@ -57,6 +63,9 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, ProgramOp
                    "Where ads come from: house (our own cards from the services) or none; "
                    "house by default when a services address is set")
         ->check(CLI::IsMember({"house", "none"}));
+    cli.add_flag("--verbose", options.verbose,
+                 "Print the game's debug lines on standard output too (they always go to " +
+                     std::string(kLogFileName) + " in the data folder)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

@@ -22,7 +22,14 @@ struct ProgramOptions {
     std::filesystem::path screenshot; // non-empty: render --frames frames, save a PNG, exit
     std::string services; // base address of the online services; empty: services.json or none
     std::string ads; // "house" or "none"; empty: house when the house ads have an address
+    bool verbose = false; // the game's debug lines on standard output too
 };
+
+// The log file of a run, in the data folder: every log line of the last run.
+inline constexpr const char* kLogFileName = "cranesim.log";
+
+// The folder of the player's files: --data-dir, else the user's data directory.
+std::filesystem::path dataFolder(const ProgramOptions& options);
 
 // Parses the command line. Returns an exit code when the program should stop right away
 // (0 after --help, 2 after a bad flag, with a one-line error on err), otherwise nothing.

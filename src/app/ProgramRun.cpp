@@ -3,6 +3,8 @@
 #include "app/HeadlessRunner.h"
 #include "app/WindowedRunner.h"
 #include "platform/core/SceneManager.h"
+#include "platform/log/Log.h"
+#include "platform/store/DataDirectory.h"
 #include "scenes/SceneList.h"
 
 #include <ostream>
@@ -37,6 +39,13 @@ bool knownScene(const ProgramOptions& options, std::ostream& out) {
 int runProgram(ProgramOptions options, const ScenarioCatalog& scenarios, std::ostream& out) {
     if (!knownScene(options, out)) {
         return 2;
+    }
+    const std::filesystem::path folder = dataFolder(options);
+    const eng::LogRouting log(folder / kLogFileName, options.verbose);
+    // An unwritable data folder is reported once, by the stored settings.
+    if (!log.fileProblem().empty() && eng::folderWriteProblem(folder).empty()) {
+        eng::logWarning("cranesim: cannot write the log file " + (folder / kLogFileName).string() +
+                        " (" + log.fileProblem() + "); --verbose prints the debug lines");
     }
     const bool listing = options.listScenes || options.listScenarios;
     if (options.headless && !listing && options.scene.empty() && options.scenario.empty() &&

@@ -32,7 +32,7 @@ std::vector<std::uint8_t> readFramebuffer(int width, int height) {
 bool writeScreenshot(const std::filesystem::path& file, int width, int height) {
     const std::vector<std::uint8_t> pixels = readFramebuffer(width, height);
     if (stbi_write_png(file.string().c_str(), width, height, 4, pixels.data(), width * 4) == 0) {
-        eng::logLine("screenshot: cannot write " + file.string());
+        eng::logWarning("screenshot: cannot write " + file.string());
         return false;
     }
     return true;

@@ -63,8 +63,8 @@ bool StopSignals::stopRequested() {
     const int signal = receivedSignal.load();
     if (signal != 0 && !logged_) {
         logged_ = true;
-        eng::logLine(std::string("cranesim: ") + signalName(signal) +
-                     " received; saving and quitting");
+        eng::logWarning(std::string("cranesim: ") + signalName(signal) +
+                        " received; saving and quitting");
     }
     return signal != 0;
 }

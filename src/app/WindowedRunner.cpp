@@ -6,12 +6,11 @@
 #include "app/GameWindow.h"
 #include "app/HeadlessRunner.h"
 #include "app/KeyRemap.h"
-#include "app/Screenshot.h"
+#include "app/ScreenshotTaker.h"
 #include "app/StopSignals.h"
 #include "app/WindowedSession.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/log/Log.h"
-#include "platform/store/DataDirectory.h"
 
 #include <algorithm>
 #include <ostream>
@@ -31,23 +30,19 @@ int playScene(eng::Engine& engine, WindowedSession& session, GameWindow& window,
         return options.scene.empty() ? 0 : 2;
     }
     engine.scenes().load(index);
-    const bool capturing = !options.screenshot.empty();
-    const int frameLimit = capturing ? std::max(options.frames, 1) : options.frames;
+    ScreenshotTaker shot(options, window, out);
+    const bool capturing = shot.wanted();
+    const int frameLimit = capturing ? shot.frame() : options.frames;
     FramePacer pacer;
-    int result = 0;
-    for (int frame = 1; frameLimit < 0 || frame <= frameLimit; ++frame) {
+    int drawn = 0;
+    while (frameLimit < 0 || drawn < frameLimit) {
         const float wall = pacer.beginFrame();
         const int target = engine.time().targetFrameRate();
         window.setVsync(!capturing && target <= 0);
         if (!session.frame(capturing ? kScenarioFrameSeconds : wall)) {
             break;
         }
-        if (capturing && frame == frameLimit) {
-            result = writeScreenshot(options.screenshot, window.width(), window.height()) ? 0 : 1;
-            if (result == 0) {
-                out << "screenshot written to " << options.screenshot.string() << '\n';
-            }
-        }
+        shot.afterDrawing(++drawn);
         session.present();
         if (stop.stopRequested()) {
             break;
@@ -57,7 +52,7 @@ int playScene(eng::Engine& engine, WindowedSession& session, GameWindow& window,
         }
     }
     engine.shutdown();
-    return result;
+    return shot.finish(0, drawn);
 }
 
 int playScenarioInWindow(eng::Engine& engine, WindowedSession& session, GameWindow& window,
@@ -69,25 +64,17 @@ int playScenarioInWindow(eng::Engine& engine, WindowedSession& session, GameWind
     window.setVsync(false);
     pacer.beginFrame();
     // With --screenshot the play-through stops at frame --frames, once the picture is written.
-    const bool capturing = !options.screenshot.empty();
-    const int shotFrame = std::max(options.frames, 1);
-    int frame = 0;
-    std::optional<int> shotResult;
+    ScreenshotTaker shot(options, window, out);
+    int drawn = 0;
     const int result = playScenario(engine, options, scenarios, out, script, [&] {
         const bool open = session.frame(kScenarioFrameSeconds);
-        if (capturing && ++frame == shotFrame) {
-            shotResult =
-                writeScreenshot(options.screenshot, window.width(), window.height()) ? 0 : 1;
-            if (*shotResult == 0) {
-                out << "screenshot written to " << options.screenshot.string() << '\n';
-            }
-        }
+        shot.afterDrawing(++drawn);
         session.present();
-        pacer.endFrame(capturing ? 0 : 60);
+        pacer.endFrame(shot.wanted() ? 0 : 60);
         pacer.beginFrame();
-        return open && !shotResult && !stop.stopRequested();
+        return open && !shot.taken() && !stop.stopRequested();
     });
-    return shotResult.value_or(result);
+    return shot.finish(result, drawn);
 }
 
 } // namespace
@@ -103,8 +90,7 @@ std::optional<int> runWindowed(const ProgramOptions& options, const ScenarioCata
     eng::logLine("window: " + window->glDescription());
     std::unique_ptr<AudioDevice> audio = AudioDevice::openDefault();
     std::unique_ptr<eng::Engine> engine = createGame(options);
-    const std::filesystem::path dataDir =
-        options.dataDir.empty() ? eng::defaultDataDirectory() : options.dataDir;
+    const std::filesystem::path dataDir = dataFolder(options);
     KeyRemap layout =
         options.scenario.empty() ? KeyRemap::load(dataDir / kKeyRemapFileName) : KeyRemap{};
     int result = 0;

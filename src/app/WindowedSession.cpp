@@ -256,6 +256,8 @@ void WindowedSession::render() {
         keys = engine_.findObjectOfType<game::KeyController>(); // scripted runs skip the layout
     }
     pause_.draw(engine_, keys, canvas.windowWidth, canvas.windowHeight, window_.widgetFont());
+    saveBanner_.update(engine_.settings(), engine_.time().unscaledDeltaTime());
+    saveBanner_.draw(canvas.windowWidth, window_.widgetFont());
 
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

@@ -5,6 +5,7 @@
 #include "app/KeyLayoutInput.h"
 #include "app/PauseOverlay.h"
 #include "app/PictureTextures.h"
+#include "app/SaveProblemBanner.h"
 #include "app/SceneRenderer.h"
 #include "app/SdlInputSource.h"
 #include "app/WidgetPainter.h"
@@ -57,6 +58,7 @@ class WindowedSession {
     const SceneRenderer& sceneRenderer() const { return renderer_; }
     const PictureTextures& pictureTextures() const { return pictureTextures_; }
     const AdOverlay& adOverlay() const { return adOverlay_; }
+    const SaveProblemBanner& saveProblemBanner() const { return saveBanner_; }
 
   private:
     void pollEvents();
@@ -91,6 +93,7 @@ class WindowedSession {
     AudioPlayer audio_;
     eng::PointerRouter pointer_;
     PauseOverlay pause_;
+    SaveProblemBanner saveBanner_;
     PlayerSettings settings_;
     // The pointer as the window's events tell it: position in window pixels, buttons held.
     eng::Vec2 pointerWindow_{0.f};

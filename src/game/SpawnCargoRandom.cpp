@@ -29,14 +29,14 @@ int SpawnCargoRandom::drawSpawnPoint(int avoid) {
 
 void SpawnCargoRandom::spawnCargo() {
     if (spawnPoints.empty() || cargoPrefabs.empty()) {
-        eng::logLine("SpawnCargoRandom: no spawn points or no cargo templates");
+        eng::logWarning("SpawnCargoRandom: no spawn points or no cargo templates");
         return;
     }
     spawnPointIndexC = drawSpawnPoint(spawnPointIndexF);
     const int templateIndex = engine().random().range(0, static_cast<int>(cargoPrefabs.size()));
     const eng::Ref<eng::Node>& point = spawnPoints[static_cast<std::size_t>(spawnPointIndexC)];
     if (!point) {
-        eng::logLine("SpawnCargoRandom: spawn point missing");
+        eng::logWarning("SpawnCargoRandom: spawn point missing");
         return;
     }
     engine().instantiate(cargoPrefabs[static_cast<std::size_t>(templateIndex)], point->position(),
@@ -50,13 +50,13 @@ void SpawnCargoRandom::spawnFinish() {
     }
     finishPrefabs->object().setActive(true);
     if (spawnPoints.empty()) {
-        eng::logLine("SpawnCargoRandom: no spawn points");
+        eng::logWarning("SpawnCargoRandom: no spawn points");
         return;
     }
     spawnPointIndexF = drawSpawnPoint(spawnPointIndexC);
     const eng::Ref<eng::Node>& point = spawnPoints[static_cast<std::size_t>(spawnPointIndexF)];
     if (!point) {
-        eng::logLine("SpawnCargoRandom: spawn point missing");
+        eng::logWarning("SpawnCargoRandom: spawn point missing");
         return;
     }
     finishPrefabs->setPosition(point->position());

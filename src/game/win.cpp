@@ -17,7 +17,7 @@ constexpr const char* kLevelSelect = "Level Select";
 eng::LevelManager* levelManager(const eng::Engine& engine) {
     eng::LevelManager* levels = eng::LevelManager::of(engine);
     if (levels == nullptr) {
-        eng::logLine("No level manager: level result not recorded");
+        eng::logWarning("No level manager: level result not recorded");
     }
     return levels;
 }
@@ -81,7 +81,7 @@ void win::levelatla() {
     }
     const std::string& level = levels->currentLevelName();
     if (level.empty()) {
-        eng::logLine("The active scene plays no listed level: completion not recorded");
+        eng::logWarning("The active scene plays no listed level: completion not recorded");
     } else {
         levels->setLevelCompleted(level);
     }
@@ -95,7 +95,7 @@ void win::Execute() {
     }
     const std::string& level = levels->currentLevelName();
     if (level.empty()) {
-        eng::logLine("The active scene plays no listed level: stars not recorded");
+        eng::logWarning("The active scene plays no listed level: stars not recorded");
     } else {
         for (int i = 1; i <= starsCount; ++i) {
             levels->setLevelBool(level, "star_" + std::to_string(i), true);

@@ -40,7 +40,7 @@ void MovingPlatform::onPhysicsStep() {
             body->movePosition(platform->position() + direction * step);
         } else if (!missingBodyLogged) {
             missingBodyLogged = true;
-            eng::logLine("MovingPlatform: the platform has no RigidBody to move");
+            eng::logWarning("MovingPlatform: the platform has no RigidBody to move");
         }
     }
 

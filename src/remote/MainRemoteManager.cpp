@@ -142,7 +142,7 @@ void MainRemoteManager::RunPromoChain() {
 
 void MainRemoteManager::StartGoogleAds() {
     if (!GoogleAdsPrefab) {
-        eng::logLine("MainRemoteManager: no ad controller template to create");
+        eng::logWarning("MainRemoteManager: no ad controller template to create");
         return;
     }
     engine().instantiate(GoogleAdsPrefab, eng::Vec3(0.f), eng::identityRotation());

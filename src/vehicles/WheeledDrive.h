@@ -54,8 +54,8 @@ void buildWheels(std::vector<WheelData>& wheels, const std::vector<eng::Ref<eng:
     auto pair = [&](const std::vector<eng::Ref<eng::Node>>& meshes,
                     const std::vector<eng::Ref<eng::WheelCollider>>& colliders) {
         if (meshes.size() != colliders.size()) {
-            eng::logLine(std::string(owner) +
-                         ": wheel meshes and wheel colliders differ in number");
+            eng::logWarning(std::string(owner) +
+                            ": wheel meshes and wheel colliders differ in number");
         }
         const std::size_t count = std::min(meshes.size(), colliders.size());
         for (std::size_t i = 0; i < count; ++i) {

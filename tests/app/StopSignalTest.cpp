@@ -31,7 +31,7 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kCountKey = "sayi";
 
 // build/cranesim playing the truck-crane level freely, on a data folder whose stored
-// delivery count is 7, with its output in that folder.
+// delivery count is 7, with its standard output and error in that folder.
 class GameProcess {
   public:
     GameProcess(const std::filesystem::path& folder, bool headless) : folder_(folder) {
@@ -55,6 +55,7 @@ class GameProcess {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, output().c_str(), O_WRONLY | O_CREAT, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2); // the stop line is a warning
         EXPECT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
     }

@@ -36,15 +36,15 @@ bool Application::isWebAddress(std::string_view url) {
 
 bool Application::openUrl(std::string_view url) {
     if (!isWebAddress(url)) {
-        logLine("Refusing to open '" + std::string(url) +
-                "': only http and https addresses are opened");
+        logWarning("Refusing to open '" + std::string(url) +
+                   "': only http and https addresses are opened");
         return false;
     }
     lastOpenedUrl_ = std::string(url);
     const bool opened =
         urlOpener ? urlOpener(lastOpenedUrl_) : openWithSystemBrowser(lastOpenedUrl_);
     if (!opened) {
-        logLine("Could not open " + lastOpenedUrl_ + " in the system browser");
+        logWarning("Could not open " + lastOpenedUrl_ + " in the system browser");
     }
     return opened;
 }

@@ -33,7 +33,7 @@ int SceneManager::indexOf(std::string_view name) const {
 
 void SceneManager::load(int index) {
     if (index < 0 || index >= count()) {
-        logLine("Scene " + std::to_string(index) + " is not in the build list; load ignored");
+        logWarning("Scene " + std::to_string(index) + " is not in the build list; load ignored");
         return;
     }
     pending_ = index;
@@ -42,7 +42,7 @@ void SceneManager::load(int index) {
 void SceneManager::load(std::string_view name) {
     const int index = indexOf(name);
     if (index < 0) {
-        logLine("Scene '" + std::string(name) + "' is not in the build list; load ignored");
+        logWarning("Scene '" + std::string(name) + "' is not in the build list; load ignored");
         return;
     }
     pending_ = index;

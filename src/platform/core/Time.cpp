@@ -8,7 +8,7 @@ namespace eng {
 
 void Time::setFixedDeltaTime(float seconds) {
     if (!(seconds > 0.f) || !std::isfinite(seconds)) {
-        logLine("Time: ignoring a fixed step that is not a positive number of seconds");
+        logWarning("Time: ignoring a fixed step that is not a positive number of seconds");
         return;
     }
     fixedDeltaTime_ = seconds;

@@ -138,7 +138,7 @@ float Input::axis(std::string_view name, bool smoothed) const {
     }
     if (!known && !reportedUnknownAxes_.contains(name)) {
         reportedUnknownAxes_.emplace(name);
-        logLine("Input axis not set up: " + std::string(name));
+        logWarning("Input axis not set up: " + std::string(name));
     }
     return value;
 }
@@ -165,11 +165,11 @@ void Input::setVirtualAxis(std::string_view name, float value) {
         return;
     }
     if (name.size() > kMaxAxisNameLength) {
-        logLine("Virtual axis name too long: " + std::string(name));
+        logWarning("Virtual axis name too long: " + std::string(name));
         return;
     }
     if (virtualAxisCount_ == kMaxVirtualAxes) {
-        logLine("Too many virtual axes, ignored: " + std::string(name));
+        logWarning("Too many virtual axes, ignored: " + std::string(name));
         return;
     }
     VirtualAxis& entry = virtualAxes_[virtualAxisCount_++];

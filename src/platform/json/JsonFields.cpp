@@ -31,7 +31,7 @@ std::optional<nlohmann::json> JsonFields::parseObject(std::string_view text,
                                                       std::string_view what) {
     nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        logLine(std::string(what) + ": not a JSON object; nothing applied");
+        logWarning(std::string(what) + ": not a JSON object; nothing applied");
         return std::nullopt;
     }
     return parsed;
@@ -65,8 +65,8 @@ const nlohmann::json* JsonFields::memberOf(std::string_view name, Kind kind) con
         break;
     }
     if (!matches) {
-        logLine(where_ + "." + std::string(name) + " is not " + kindName(static_cast<int>(kind)) +
-                "; ignored");
+        logWarning(where_ + "." + std::string(name) + " is not " +
+                   kindName(static_cast<int>(kind)) + "; ignored");
         return nullptr;
     }
     return &value;
@@ -98,7 +98,7 @@ const nlohmann::json* JsonFields::objectAt(const nlohmann::json& array, std::siz
                                            const std::string& where) {
     const nlohmann::json& element = array[index];
     if (!element.is_object()) {
-        logLine(where + "[" + std::to_string(index) + "] is not an object; skipped");
+        logWarning(where + "[" + std::to_string(index) + "] is not an object; skipped");
         return nullptr;
     }
     return &element;

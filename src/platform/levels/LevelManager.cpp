@@ -52,13 +52,13 @@ const std::string& LevelManager::currentLevelName() const {
 bool LevelManager::loadLevel(std::string_view name) {
     const LevelInfo* level = findLevel(name);
     if (level == nullptr) {
-        logLine("Level '" + std::string(name) + "' is not in the level list; load ignored");
+        logWarning("Level '" + std::string(name) + "' is not in the level list; load ignored");
         return false;
     }
     SceneManager& scenes = engine().scenes();
     if (scenes.indexOf(level->sceneName) < 0) {
-        logLine("Level '" + level->name + "' plays scene '" + level->sceneName +
-                "', which is not in the build list; load ignored");
+        logWarning("Level '" + level->name + "' plays scene '" + level->sceneName +
+                   "', which is not in the build list; load ignored");
         return false;
     }
     loaded_ = level->name;

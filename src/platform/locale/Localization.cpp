@@ -30,7 +30,7 @@ void Localization::loadTable(const std::filesystem::path& file, Table& loading) 
     std::ifstream in(file);
     const nlohmann::json words = nlohmann::json::parse(in, nullptr, false);
     if (!in.is_open() || !words.is_object()) {
-        logLine("Localization: cannot read the word file " + escapedForLog(file.string(), 200));
+        logWarning("Localization: cannot read the word file " + escapedForLog(file.string(), 200));
         return;
     }
     for (int index = 0; index < kWordCount; ++index) {

@@ -82,7 +82,7 @@ void DesktopNotificationCentre::record(const LocalNotification& notification) {
     writeRecord();
 }
 
-void DesktopNotificationCentre::writeRecord() const {
+void DesktopNotificationCentre::writeRecord() {
     nlohmann::json list = nlohmann::json::array();
     for (const Recorded& entry : recorded_) {
         list.push_back({{"title", entry.title}, {"text", entry.text}, {"dueAt", entry.dueAt}});
@@ -91,8 +91,11 @@ void DesktopNotificationCentre::writeRecord() const {
     std::filesystem::create_directories(recordFile_.parent_path(), error);
     std::ofstream out(recordFile_, std::ios::trunc);
     out << list.dump(2) << '\n';
-    if (!out) {
-        logLine("Notifications: cannot write " + escapedForLog(recordFile_.string(), 200));
+    if (out) {
+        cannotWriteLogged_ = false;
+    } else if (!cannotWriteLogged_) {
+        cannotWriteLogged_ = true;
+        logWarning("Notifications: cannot write " + escapedForLog(recordFile_.string(), 200));
     }
 }
 

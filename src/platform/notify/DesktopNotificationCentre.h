@@ -44,12 +44,13 @@ class DesktopNotificationCentre : public NotificationCentre {
     };
     bool scheduleTimer(const LocalNotification& notification);
     void record(const LocalNotification& notification);
-    void writeRecord() const;
+    void writeRecord();
 
     std::filesystem::path recordFile_;
     ProgramRunner run_;
     bool userTimers_ = false;
     bool cannotDeliverLogged_ = false;
+    bool cannotWriteLogged_ = false; // until a write succeeds
     int nextUnit_ = 1;
     std::vector<Recorded> recorded_;
 };

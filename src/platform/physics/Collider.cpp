@@ -89,9 +89,9 @@ void Collider::buildShape() {
     if (shape_ == nullptr) {
         if (!loggedBadSize_) {
             loggedBadSize_ = true;
-            logLine("Collider on '" + object().name() +
-                    "': size or centre is zero, negative or not a number; left out of the "
-                    "simulation");
+            logWarning("Collider on '" + object().name() +
+                       "': size or centre is zero, negative or not a number; left out of the "
+                       "simulation");
         }
         return;
     }
@@ -202,8 +202,8 @@ void Collider::placeOwnObject(bool force) {
     if (!isFinite(position) || !isFinite(rotation)) {
         if (!loggedBadPose_) {
             loggedBadPose_ = true;
-            logLine("Collider on '" + object().name() +
-                    "': node pose is not a number; the collider stays where it was");
+            logWarning("Collider on '" + object().name() +
+                       "': node pose is not a number; the collider stays where it was");
         }
         return;
     }

@@ -48,7 +48,7 @@ void Joint::syncBeforeStep() {
     if (own == nullptr) {
         if (!loggedNoBody_) {
             loggedNoBody_ = true;
-            logLine(describe() + ": no RigidBody on its object; the joint does nothing");
+            logWarning(describe() + ": no RigidBody on its object; the joint does nothing");
         }
         drop();
         return;
@@ -58,7 +58,7 @@ void Joint::syncBeforeStep() {
     if (broken_) {
         if (!brokenLogged_) {
             brokenLogged_ = true;
-            logLine(describe() + ": connected body destroyed; joint removed");
+            logWarning(describe() + ": connected body destroyed; joint removed");
         }
         if (other == nullptr || other->bullet() == nullptr) {
             return; // stays removed until given a new, simulated connected body
@@ -75,7 +75,7 @@ void Joint::syncBeforeStep() {
     if (!isFinite(anchor)) {
         if (!loggedBadAnchor_) {
             loggedBadAnchor_ = true;
-            logLine(describe() + ": anchor is not a number; using the node's origin");
+            logWarning(describe() + ": anchor is not a number; using the node's origin");
         }
         anchor = Vec3(0.f);
     }

@@ -82,7 +82,7 @@ Vec3 PhysicsWorld::gravity() const {
 
 void PhysicsWorld::setGravity(Vec3 gravity) {
     if (!isFinite(gravity)) {
-        logLine("PhysicsWorld: gravity that is not a number ignored");
+        logWarning("PhysicsWorld: gravity that is not a number ignored");
         return;
     }
     world_->setGravity(toBt(gravity));

@@ -262,8 +262,8 @@ void RigidBody::syncBeforeStep() {
         } else {
             if (!loggedBadPose_) {
                 loggedBadPose_ = true;
-                logLine("RigidBody on '" + object().name() +
-                        "': node pose is not a number; the body stays where it was");
+                logWarning("RigidBody on '" + object().name() +
+                           "': node pose is not a number; the body stays where it was");
             }
             movedThisStep_ = true; // the node gets the body's pose back
         }
@@ -339,9 +339,9 @@ bool RigidBody::writeNodePose() {
         !std::isfinite(body_->getAngularVelocity().length2())) {
         if (!loggedBadState_) {
             loggedBadState_ = true;
-            logLine("RigidBody on '" + object().name() +
-                    "': simulation gave a pose or velocity that is not a number; the body is "
-                    "put back and stopped");
+            logWarning("RigidBody on '" + object().name() +
+                       "': simulation gave a pose or velocity that is not a number; the body is "
+                       "put back and stopped");
         }
         body_->setLinearVelocity(btVector3(0, 0, 0));
         body_->setAngularVelocity(btVector3(0, 0, 0));
@@ -383,8 +383,8 @@ float RigidBody::effectiveMass() {
     }
     if (std::bit_cast<unsigned>(mass) != std::bit_cast<unsigned>(loggedBadMass_)) {
         loggedBadMass_ = mass;
-        logLine("RigidBody on '" + object().name() + "': mass " + std::to_string(mass) +
-                " is not a positive number; using 1 kg");
+        logWarning("RigidBody on '" + object().name() + "': mass " + std::to_string(mass) +
+                   " is not a positive number; using 1 kg");
     }
     return 1.f;
 }
@@ -395,8 +395,8 @@ bool RigidBody::acceptVector(Vec3 value) {
     }
     if (!loggedBadVector_) {
         loggedBadVector_ = true;
-        logLine("RigidBody on '" + object().name() +
-                "': ignored a force, velocity or position that is not a number");
+        logWarning("RigidBody on '" + object().name() +
+                   "': ignored a force, velocity or position that is not a number");
     }
     return false;
 }

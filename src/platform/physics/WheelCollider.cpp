@@ -126,7 +126,8 @@ bool WheelCollider::settingsValid(float scale) {
         return true;
     }
     if (!badSettingsLogged_) {
-        logLine("WheelCollider on '" + object().name() + "': " + problem + "; the wheel is idle");
+        logWarning("WheelCollider on '" + object().name() + "': " + problem +
+                   "; the wheel is idle");
         badSettingsLogged_ = true;
     }
     return false;

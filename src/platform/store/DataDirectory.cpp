@@ -1,6 +1,12 @@
 #include "platform/store/DataDirectory.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace eng {
 
@@ -13,6 +19,22 @@ std::filesystem::path defaultDataDirectory() {
         return std::filesystem::path(home) / ".local" / "share" / "cranesim";
     }
     return std::filesystem::path(".") / "cranesim-data";
+}
+
+std::string folderWriteProblem(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        return error.message();
+    }
+    const std::filesystem::path probe = folder / (".write-check-" + std::to_string(::getpid()));
+    const int descriptor = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        return std::strerror(errno);
+    }
+    ::close(descriptor);
+    ::unlink(probe.c_str());
+    return {};
 }
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace eng {
 
@@ -11,5 +12,10 @@ inline constexpr const char* kSettingsFileName = "settings.sqlite";
 // path, else $HOME/.local/share/cranesim, else ./cranesim-data. Reads the environment on each
 // call; does not create the folder.
 std::filesystem::path defaultDataDirectory();
+
+// Makes `folder` (with its parents) if it is missing and checks that a file can be made in it,
+// by making one and removing it again. Empty when it can; otherwise why not ("Not a
+// directory", "Read-only file system", ...). Blocking file-system calls: not for a frame.
+std::string folderWriteProblem(const std::filesystem::path& folder);
 
 } // namespace eng

@@ -2,6 +2,7 @@
 
 #include "platform/log/EscapedText.h"
 #include "platform/log/Log.h"
+#include "platform/store/DataDirectory.h"
 #include "platform/store/SettingsWriter.h"
 
 #include <limits>
@@ -17,7 +18,7 @@ constexpr int kLoadBusyTimeoutMs = 1000;
 
 // Logs one line; file names and SQLite's messages may hold line breaks, so nothing is left raw.
 void logStoreLine(const std::string& line) {
-    logLine("Stored settings: " + escapedForLog(line, std::numeric_limits<std::size_t>::max()));
+    logWarning("Stored settings: " + escapedForLog(line, std::numeric_limits<std::size_t>::max()));
 }
 
 } // namespace
@@ -29,15 +30,20 @@ StoredSettings::StoredSettings(std::filesystem::path file) : file_(std::move(fil
     writer_ = std::make_unique<SettingsWriter>(file_);
     std::error_code error;
     const bool exists = std::filesystem::exists(file_, error);
-    if (!exists && !error) {
-        // A folder that cannot be created now is created again (and reported) by save().
-        if (file_.has_parent_path()) {
-            std::filesystem::create_directories(file_.parent_path(), error);
-        }
-        return;
+    if (exists || error) {
+        adopt(error ? ReadResult{FileCondition::Unreadable, error.message()}
+                    : SettingsDatabase::read(file_, values_, kLoadBusyTimeoutMs));
     }
-    adopt(error ? ReadResult{FileCondition::Unreadable, error.message()}
-                : SettingsDatabase::read(file_, values_, kLoadBusyTimeoutMs));
+    if (condition_ == FileCondition::Unreadable) {
+        return; // already logged as "playing without saving"
+    }
+    // Saves still try (the folder may become writable); their failures are not logged again.
+    const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : ".";
+    if (const std::string problem = folderWriteProblem(folder); !problem.empty()) {
+        folderUnwritable_ = true;
+        logStoreLine("cannot write in the folder " + folder.string() + " (" + problem +
+                     "); playing on without saving");
+    }
 }
 
 StoredSettings::~StoredSettings() {
@@ -125,6 +131,10 @@ bool StoredSettings::waitForSaves() {
     return lastSaveOk_;
 }
 
+bool StoredSettings::savesFailing() const {
+    return folderUnwritable_ || condition_ == FileCondition::Unreadable || !lastSaveOk_;
+}
+
 void StoredSettings::adopt(const ReadResult& read) {
     condition_ = read.condition;
     const std::string file = file_.string();
@@ -184,10 +194,11 @@ void StoredSettings::collectResult() {
     if (result->ok) {
         saved_ = result->generation;
         loggedCause_ = 0;
+        folderUnwritable_ = false;
         return;
     }
     mustWrite_ = true;
-    if (result->cause != loggedCause_) {
+    if (result->cause != loggedCause_ && !folderUnwritable_) {
         loggedCause_ = result->cause;
         logStoreLine("cannot save " + file_.string() + " (" + result->reason + ")");
     }

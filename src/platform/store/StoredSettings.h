@@ -23,6 +23,9 @@ class SettingsWriter;
 // durably (see SettingsDatabase.h for the schema); the main thread never waits for the disk
 // unless it asks to (waitForSaves(), the destructor).
 //
+// A folder that cannot be written is logged once when the store opens, and play goes on with
+// the values in memory; saves keep trying without logging again until one succeeds.
+//
 // A file that cannot be read is logged once when opened and the store starts from defaults;
 // what happens next depends on why (FileCondition): a locked file is read again at the next
 // save, and its values join the ones set meanwhile; a file that cannot be read for other
@@ -73,6 +76,9 @@ class StoredSettings {
     // True while the values differ from what the file held after the last finished save (or the
     // load), as of the last save() or waitForSaves() call.
     bool dirty() const { return changes_ != saved_; }
+    // True while the values cannot reach the file: its folder cannot be written (found when the
+    // store opened, until a save succeeds), it cannot be read, or the last save failed.
+    bool savesFailing() const;
 
   private:
     void set(std::string_view key, StoredValue value);
@@ -103,6 +109,8 @@ class StoredSettings {
     bool lastSaveOk_ = true;
     // The cause of the failure last logged, 0 after a success.
     int loggedCause_ = 0;
+    // The folder could not be written when the store opened (logged then), until a save works.
+    bool folderUnwritable_ = false;
     std::unique_ptr<SettingsWriter> writer_;
 };
 

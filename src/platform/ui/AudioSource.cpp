@@ -18,7 +18,7 @@ AudioSource::AudioSource() {
 void AudioSource::reportOnce(const char* problem) {
     if (!reported_) {
         reported_ = true;
-        logLine("AudioSource on '" + object().name() + "': " + problem + "; ignored");
+        logWarning("AudioSource on '" + object().name() + "': " + problem + "; ignored");
     }
 }
 

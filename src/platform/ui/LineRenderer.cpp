@@ -18,9 +18,9 @@ bool LineRenderer::checkIndex(int index) const {
     }
     if (!reportedBadIndex_) {
         reportedBadIndex_ = true;
-        logLine("LineRenderer on '" + object().name() + "': position index " +
-                std::to_string(index) + " is outside the " + std::to_string(positionCount()) +
-                " positions; ignored");
+        logWarning("LineRenderer on '" + object().name() + "': position index " +
+                   std::to_string(index) + " is outside the " + std::to_string(positionCount()) +
+                   " positions; ignored");
     }
     return false;
 }

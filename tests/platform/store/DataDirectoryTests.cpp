@@ -1,8 +1,10 @@
 #include "platform/store/DataDirectory.h"
+#include "platform/store/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +59,32 @@ TEST(DataDirectoryTest, FollowsXdgThenHomeThenWorkingFolder) {
         EXPECT_EQ(defaultDataDirectory(), c.expected);
     }
     EXPECT_STREQ(kSettingsFileName, "settings.sqlite");
+}
+
+TEST(DataDirectoryTest, AFolderIsWritableOnlyWhenAFileCanBeMadeInIt) {
+    const test::TempFolder temp;
+    const std::filesystem::path plain = temp.path() / "plain";
+    std::ofstream(plain) << "a regular file";
+    std::filesystem::create_directories(temp.path() / "existing");
+    struct Case {
+        const char* reason;
+        std::filesystem::path folder;
+        std::string problem;
+    };
+    const std::vector<Case> cases = {
+        {"an existing folder", temp.path() / "existing", ""},
+        {"a missing folder is made", temp.path() / "new" / "deeper", ""},
+        {"a regular file in the way of the folder", plain / "data", "Not a directory"},
+        {"the folder is a regular file", plain, "Not a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        EXPECT_EQ(folderWriteProblem(c.folder), c.problem);
+        if (c.problem.empty()) {
+            EXPECT_TRUE(std::filesystem::is_directory(c.folder));
+            EXPECT_TRUE(std::filesystem::is_empty(c.folder)) << "the check leaves nothing";
+        }
+    }
 }
 
 } // namespace

@@ -159,24 +159,32 @@ TEST_F(StoredSettingsTest, SaveWritesOnlyWhenSomethingChanged) {
     EXPECT_FALSE(std::filesystem::exists(file()));
 }
 
-TEST_F(StoredSettingsTest, UnwritableLocationFailsLogsAndKeepsValuesForALaterSave) {
-    // A regular file where the settings folder should be: neither folder nor file can be made.
+TEST_F(StoredSettingsTest, AnUnwritableFolderIsSaidOnceAtOpenAndValuesWaitForALaterSave) {
+    // A regular file where the settings folder should be: neither folder nor file can be made
+    // (also as root, whom permissions do not stop).
     const std::filesystem::path blocker = folder() / "profile";
     std::ofstream(blocker) << "in the way";
+    LogCapture capture;
     StoredSettings store(file());
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(capture.lines()[0], "Stored settings: cannot write in the folder " +
+                                      blocker.string() +
+                                      " (Not a directory); playing on without saving");
+    EXPECT_TRUE(store.savesFailing());
     store.setString("CountryPromo", "TR");
-    {
-        LogCapture capture;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        store.setInt("attempt", attempt);
         EXPECT_FALSE(saved(store));
-        ASSERT_EQ(capture.lines().size(), 1u);
-        EXPECT_TRUE(startsWith(capture.lines()[0], "Stored settings: cannot save "));
-        EXPECT_TRUE(store.dirty());
-        EXPECT_EQ(store.getString("CountryPromo"), "TR");
     }
+    EXPECT_EQ(capture.lines().size(), 1u) << "failed saves are not logged again";
+    EXPECT_TRUE(store.dirty());
+    EXPECT_EQ(store.getString("CountryPromo"), "TR");
     std::filesystem::remove(blocker);
     EXPECT_TRUE(saved(store)) << "retried";
+    EXPECT_FALSE(store.savesFailing());
     StoredSettings reopened(file());
     EXPECT_EQ(reopened.getString("CountryPromo"), "TR");
+    EXPECT_EQ(capture.lines().size(), 1u);
 }
 
 TEST_F(StoredSettingsTest, UnicodeKeysAndTextsRoundTrip) {
