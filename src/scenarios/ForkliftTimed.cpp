@@ -178,11 +178,18 @@ std::string ForkliftTimed::summary(const eng::Engine& engine) const {
     char line[200];
     std::snprintf(line, sizeof line,
                   "%d deliveries with the clock stopped between cargo and +%.0f s each, %d "
-                  "pick-ups starting it; the clock ran out %.1f s into the level; results panel: "
-                  "%s items, %s money",
-                  bonusesSeen_, kBonus, lifts_, mission_.levelSeconds(engine), collected_.c_str(),
-                  money_.c_str());
-    return line;
+                  "pick-ups starting it; ",
+                  bonusesSeen_, kBonus, lifts_);
+    std::string text = line;
+    if (collected_.empty()) {
+        std::snprintf(line, sizeof line, "%.1f s into the level, no results panel yet",
+                      mission_.levelSeconds(engine));
+    } else {
+        std::snprintf(line, sizeof line,
+                      "the clock ran out %.1f s into the level; results panel: %s items, %s money",
+                      mission_.levelSeconds(engine), collected_.c_str(), money_.c_str());
+    }
+    return text + line;
 }
 
 } // namespace app

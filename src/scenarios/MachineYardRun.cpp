@@ -194,14 +194,19 @@ ScenarioStatus MachineYardRun::update(eng::Engine& engine, eng::ScriptedInputSou
 
 std::string MachineYardRun::summary(const eng::Engine& /*engine*/) const {
     char line[256];
-    const int done = workout_ ? workout_->motionsDone() : 0;
-    const int count = workout_ ? workout_->motionCount() : 0;
-    const float ram = workout_ ? workout_->worstRamAngle() : 0.f;
-    std::snprintf(line, sizeof line,
-                  "%d of %d motions driven to both ends, rams aimed within %.4f degrees, %d of "
-                  "%d loads in the bay, game time %.1f s",
-                  done, count, ram, inBay_, target_, gameTime_);
-    std::string text = line;
+    std::string text;
+    if (workout_) {
+        std::snprintf(line, sizeof line,
+                      "%d of %d motions driven to both ends, rams aimed within %.4f degrees, ",
+                      workout_->motionsDone(), workout_->motionCount(), workout_->worstRamAngle());
+        text = line;
+    }
+    if (target_ > 0) {
+        std::snprintf(line, sizeof line, "%d of %d loads in the bay, ", inBay_, target_);
+        text += line;
+    }
+    std::snprintf(line, sizeof line, "game time %.1f s", gameTime_);
+    text += line;
     if (!steps_.failure().empty()) {
         text += "; " + steps_.failure();
     } else if (!steps_.currentStep().empty()) {

@@ -75,8 +75,12 @@ std::string RemoteFirstLaunchOffline::problem(eng::Engine& engine) const {
 
 std::string RemoteFirstLaunchOffline::summary(const eng::Engine&) const {
     std::ostringstream line;
-    line << (failure_.empty() ? "scene defaults kept, nothing stored" : failure_)
-         << "; downloads failed at";
+    line << (failure_.empty() ? "scene defaults kept, nothing stored" : failure_);
+    if (failures_.empty()) {
+        line << "; no download has failed yet";
+        return line.str();
+    }
+    line << "; downloads failed at";
     for (double at : failures_) {
         line << ' ' << at << " s";
     }

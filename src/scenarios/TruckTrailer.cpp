@@ -214,16 +214,18 @@ ScenarioStatus TruckTrailer::update(eng::Engine& engine, eng::ScriptedInputSourc
 
 std::string TruckTrailer::summary(const eng::Engine& /*engine*/) const {
     char line[256];
+    const float miss = missAtCoupling_.value_or(0.f);
     if (coupledAt_ >= 0.0) {
         std::snprintf(line, sizeof line,
                       "coupled at %.1f s with the points %.3f m apart, towed %.1f m, trailer 2 "
                       "shown: %s, game time %.1f s",
-                      coupledAt_, missAtCoupling_, towed_, trailer2Shown_ ? "yes" : "no",
+                      coupledAt_, miss, towed_, trailer2Shown_ ? "yes" : "no", gameTime_);
+    } else if (missAtCoupling_) {
+        std::snprintf(line, sizeof line,
+                      "not coupled (coupling points %.3f m apart), game time %.1f s", miss,
                       gameTime_);
     } else {
-        std::snprintf(line, sizeof line,
-                      "not coupled (coupling points %.3f m apart), game time %.1f s",
-                      missAtCoupling_, gameTime_);
+        std::snprintf(line, sizeof line, "not coupled, game time %.1f s", gameTime_);
     }
     std::string text = line;
     if (!steps_.failure().empty()) {

@@ -6,6 +6,7 @@
 
 #include "platform/math/Types.h"
 
+#include <optional>
 #include <string>
 
 namespace app {
@@ -34,7 +35,8 @@ class TruckTrailer : public Scenario {
     double gameTime_ = 0.0;
     double coupledAt_ = -1.0;
     float towed_ = 0.f; // m the trailer moved while coupled
-    float missAtCoupling_ = 0.f; // m between the coupling points when the key was pressed
+    // m between the coupling points while reversing onto the trailer; nothing before that.
+    std::optional<float> missAtCoupling_;
     bool trailer2Shown_ = false;
 };
 
