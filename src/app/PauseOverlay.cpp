@@ -116,6 +116,7 @@ void PauseOverlay::open(eng::Engine& engine) {
     showPage(Page::Menu);
     savedTimeScale_ = engine.time().timeScale();
     engine.time().setTimeScale(0.f);
+    scaleSetsWhenPaused_ = engine.time().timeScaleSets();
     settings_ = PlayerSettings::load(engine.settings());
     sceneControls_.find(engine);
 }
@@ -133,7 +134,10 @@ void PauseOverlay::resume(eng::Engine& engine) {
     open_ = false;
     settingsOnly_ = false;
     rebinding_ = nullptr;
-    engine.time().setTimeScale(savedTimeScale_);
+    // A scale set while paused (a prompt holding time) stands; otherwise the one from before.
+    if (engine.time().timeScaleSets() == scaleSetsWhenPaused_) {
+        engine.time().setTimeScale(savedTimeScale_);
+    }
 }
 
 void PauseOverlay::removeAds() {

@@ -5,6 +5,7 @@
 #include "platform/input/KeyCode.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,7 +32,8 @@ struct ControlKey;
 // in plain words), Settings (sound, music and volumes, the mouse, the window, graphics
 // quality, the keys, rebound by pressing a new one, and removing ads), Main menu and Quit,
 // which asks first.
-// Resume (or Esc on the first page) gives back the time scale the game had; Restart and Main
+// Resume (or Esc on the first page) gives back the time scale the game had, unless the game set
+// one itself while paused (a prompt that holds time), which then stands; Restart and Main
 // menu load at time scale 1. The settings page also opens alone (a menu's settings button):
 // then Back and Esc close it. The pages' words are made when a page opens or a key changes,
 // so an open page draws without heap allocation. draw() needs a current ImGui frame. Main
@@ -121,6 +123,7 @@ class PauseOverlay {
     bool open_ = false;
     Page page_ = Page::Menu;
     float savedTimeScale_ = 1.f;
+    std::uint64_t scaleSetsWhenPaused_ = 0;
     PlayerSettings settings_;
     bool settingsOnly_ = false;
     SceneSettingControls sceneControls_;

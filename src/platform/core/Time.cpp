@@ -16,6 +16,7 @@ void Time::setFixedDeltaTime(float seconds) {
 
 void Time::setTimeScale(float scale) {
     timeScale_ = (scale > 0.f && std::isfinite(scale)) ? scale : 0.f;
+    ++timeScaleSets_;
 }
 
 } // namespace eng

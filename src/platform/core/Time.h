@@ -18,6 +18,9 @@ class Time {
 
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale); // negative or not-a-number scales become 0
+    // How many times the time scale was set (to any value, the same one included): lets a
+    // caller that holds time tell whether anyone else set the scale meanwhile.
+    std::uint64_t timeScaleSets() const { return timeScaleSets_; }
 
     // Game time stands still in every frame that starts while `holding` answers true (a
     // full-screen ad is up), whatever the time scale, which stays as the game sets it; nullptr
@@ -44,6 +47,7 @@ class Time {
     float fixedDeltaTime_ = 0.02f;
     float maximumDeltaTime_ = 1.f / 3.f;
     float timeScale_ = 1.f;
+    std::uint64_t timeScaleSets_ = 0;
     double time_ = 0.0;
     double unscaledTime_ = 0.0;
     double fixedTime_ = 0.0;
