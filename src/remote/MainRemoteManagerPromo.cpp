@@ -136,8 +136,8 @@ void MainRemoteManager::SaveRandomPromo() {
     const std::array<int, 4> picks{promoOne, promoTwo, promoThree, promoFour};
     for (const int pick : picks) {
         if (!HoldsRandomEntry(pick)) {
-            eng::logLine("Random promo picks not saved: pick " + std::to_string(pick) +
-                         " names no entry of " + std::to_string(Randomimage.size()));
+            eng::logWarning("Random promo picks not saved: pick " + std::to_string(pick) +
+                            " names no entry of " + std::to_string(Randomimage.size()));
             return;
         }
     }

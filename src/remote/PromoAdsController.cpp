@@ -59,8 +59,8 @@ void PromoAdsController::onFirstRun() {
     }
     const float delay = StartDelay(selectPromo);
     if (delay < 0.f) {
-        eng::logLine("Promo button " + object().name() + ": slot " +
-                     std::to_string(static_cast<int>(selectPromo)) + " is not a promo slot");
+        eng::logWarning("Promo button " + object().name() + ": slot " +
+                        std::to_string(static_cast<int>(selectPromo)) + " is not a promo slot");
         return;
     }
     invoke("StartCallRequest", delay, [this] { StartCallRequest(); });
@@ -78,8 +78,8 @@ void PromoAdsController::StartCallRequest() {
         } else {
             const int pick = manager->*slot->pick;
             if (!manager->HoldsRandomEntry(pick)) {
-                eng::logLine("Promo button " + object().name() + ": pick " + std::to_string(pick) +
-                             " names no random promo entry");
+                eng::logWarning("Promo button " + object().name() + ": pick " +
+                                std::to_string(pick) + " names no random promo entry");
                 return;
             }
             const auto entry = static_cast<std::size_t>(pick);

@@ -9,7 +9,7 @@ namespace eng {
 void PictureRegistry::publish(std::string_view name, Picture picture) {
     if (picture.empty() || picture.width < 0 || picture.height < 0 ||
         picture.rgba.size() != static_cast<std::size_t>(picture.width) * picture.height * 4) {
-        logLine("Picture '" + std::string(name) + "' has no pixels to show");
+        logWarning("Picture '" + std::string(name) + "' has no pixels to show");
         remove(name);
         return;
     }
