@@ -45,7 +45,9 @@ void reportUnreadable(const std::filesystem::path& file, const std::string& why)
 bool readKeyFile(const std::filesystem::path& file, std::string& contents) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        if (errno != ENOENT) {
+        // No file there: also when a folder on the way is a regular file (an unwritable data
+        // folder, which the stored settings report).
+        if (errno != ENOENT && errno != ENOTDIR) {
             reportUnreadable(file, std::string("cannot be opened (") + std::strerror(errno) + ")");
         }
         return false;

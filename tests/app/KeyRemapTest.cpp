@@ -129,6 +129,20 @@ TEST(KeyRemapTest, OnlyASmallRegularFileIsReadAndNothingBlocks) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(KeyRemapTest, AMissingFileIsNoFaultAlsoUnderARegularFile) {
+    const auto plain = std::filesystem::temp_directory_path() /
+                       ("cranesim-remap-plain-" + std::to_string(getpid()));
+    std::ofstream(plain) << "a regular file where the data folder should be";
+    for (const std::filesystem::path& file :
+         {plain.parent_path() / "no-such-keys.txt", plain / "data" / kKeyRemapFileName}) {
+        SCOPED_TRACE(file.string());
+        eng::LogCapture log;
+        EXPECT_TRUE(KeyRemap::load(file).empty());
+        EXPECT_EQ(log.lines(), std::vector<std::string>{});
+    }
+    std::filesystem::remove(plain);
+}
+
 TEST(KeyRemapTest, BadLinesAreQuotedEscapedAndCutAndLongLinesIgnored) {
     const std::string raw("\x01\x02\xff\x1b[2J\0", 8);
     const std::string text = raw + " = T\n" + // raw bytes in the name
