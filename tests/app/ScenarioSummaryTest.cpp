@@ -32,9 +32,9 @@ const std::vector<Flaw>& flaws() {
     return list;
 }
 
-// Every scenario stopped at several moments, from its first frame to well into the level:
-// the one outcome line says where it was with figures it measured.
-TEST(ScenarioSummaryTest, StoppedScenariosReportNoMadeUpFiguresAndNoEmptyFields) {
+// Every scenario stopped at several moments, from its first frame to well into the level, and
+// played to its end: the one outcome line says where it was with figures it measured.
+TEST(ScenarioSummaryTest, OutcomeLinesHoldNoMadeUpFiguresAndNoEmptyFields) {
     const auto root =
         std::filesystem::temp_directory_path() / ("cranesim-summaries-" + std::to_string(getpid()));
     const auto flawed = [](const std::string& summary) {
@@ -52,8 +52,8 @@ TEST(ScenarioSummaryTest, StoppedScenariosReportNoMadeUpFiguresAndNoEmptyFields)
 
     const eng::LogCapture quiet;
     for (std::string_view name : scenarioCatalog().names()) {
-        for (float seconds : {0.01f, 1.f, 20.f}) {
-            SCOPED_TRACE(std::string(name) + " stopped after " + std::to_string(seconds) + " s");
+        for (float seconds : {0.01f, 1.f, 20.f, ProgramOptions{}.maxSeconds}) {
+            SCOPED_TRACE(std::string(name) + " with at most " + std::to_string(seconds) + " s");
             ProgramOptions options;
             options.headless = true;
             options.scenario = std::string(name);
