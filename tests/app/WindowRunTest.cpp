@@ -4,6 +4,7 @@
 #include "scenarios/ScenarioList.h"
 
 #include <gtest/gtest.h>
+#include <stb_image.h>
 
 #include <filesystem>
 #include <fstream>
@@ -60,6 +61,38 @@ TEST(WindowRunTest, AScreenshotThatCannotBeTakenIsAnError) {
         EXPECT_NE(said.find(c.says), std::string::npos) << said;
         EXPECT_EQ(std::filesystem::exists(c.shot), c.exitCode == 0);
     }
+    std::filesystem::remove_all(folder);
+}
+
+// A data folder that cannot be written: the window shows the banner along the top.
+TEST(WindowRunTest, AnUnwritableDataFolderShowsTheBannerInTheWindow) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("cranesim-window-banner-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "plain") << "a regular file: nothing can be written under it";
+    ProgramOptions options;
+    options.frames = 3;
+    options.screenshot = folder / "banner.png";
+    options.dataDir = folder / "plain" / "data";
+    std::ostringstream out;
+    std::string noWindow;
+    const eng::LogCapture log;
+    const std::optional<int> exitCode = runWindowed(options, scenarioCatalog(), out, noWindow);
+    if (!exitCode) {
+        GTEST_SKIP() << "no display for a window (" << noWindow << ")";
+    }
+    ASSERT_EQ(*exitCode, 0) << out.str();
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char* png = stbi_load(options.screenshot.c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(png, nullptr);
+    // The banner's dark red, a little below its top edge in the middle, over the dark menu.
+    const unsigned char* at = png + (static_cast<std::size_t>(16) * width + width / 2) * 3;
+    EXPECT_GT(at[0], at[1] + 40) << "rgb " << int(at[0]) << ' ' << int(at[1]) << ' ' << int(at[2]);
+    EXPECT_GT(at[0], at[2] + 40);
+    stbi_image_free(png);
     std::filesystem::remove_all(folder);
 }
 
