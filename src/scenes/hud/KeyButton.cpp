@@ -21,25 +21,44 @@ std::array<eng::KeyCode, 2> KeyButton::shownKeys() const {
     return keys;
 }
 
-std::string KeyButton::keyText() const {
-    std::string text;
+void KeyButton::appendKeyText(std::string& out) const {
+    const std::size_t start = out.size();
     for (const eng::KeyCode key : shownKeys()) {
         if (key == eng::KeyCode::None) {
             continue;
         }
-        if (!text.empty()) {
-            text += " + ";
+        if (out.size() != start) {
+            out += " + ";
         }
-        text += eng::displayKeyName(key);
+        out += eng::displayKeyName(key);
     }
+}
+
+std::string KeyButton::keyText() const {
+    std::string text;
+    appendKeyText(text);
     return text;
 }
 
+// Composes the label in storage kept from the last time, so a label made again (the same
+// words, or words it had before) takes no heap allocation.
 void KeyButton::refreshLabel() {
     labelled_ = shownKeys();
-    if (eng::Text* text = label.get()) {
-        const std::string key = keyText();
-        text->text = key.empty() ? action : action + "  [" + key + "]";
+    eng::Text* text = label.get();
+    if (text == nullptr) {
+        return;
+    }
+    composed_.assign(action);
+    composed_ += "  [";
+    const std::size_t keyStart = composed_.size();
+    appendKeyText(composed_);
+    if (composed_.size() == keyStart) {
+        composed_.resize(action.size());
+    } else {
+        composed_ += ']';
+    }
+    if (text->text != composed_) {
+        text->text.assign(composed_);
     }
 }
 

@@ -42,9 +42,11 @@ class KeyButton : public eng::Component {
 
   private:
     std::array<eng::KeyCode, 2> shownKeys() const;
+    void appendKeyText(std::string& out) const;
     void refreshLabel();
 
     std::array<eng::KeyCode, 2> labelled_{eng::KeyCode::Escape, eng::KeyCode::Escape};
+    std::string composed_; // the label as last composed
 };
 
 } // namespace scenes
