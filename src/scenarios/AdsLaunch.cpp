@@ -156,11 +156,8 @@ std::string AdsLaunch::summary(const eng::Engine&) const {
     if (!services_->problem().empty()) {
         return services_->problem();
     }
-    if (!steps_.failure().empty()) {
-        return steps_.failure();
-    }
-    if (steps_.stepsDone() < steps_.stepCount()) {
-        return "stopped at: " + std::string(steps_.currentStep());
+    if (std::string unfinished = steps_.unfinished(); !unfinished.empty()) {
+        return unfinished;
     }
     char line[200];
     std::snprintf(line, sizeof line,

@@ -91,11 +91,8 @@ std::string AdsRemoved::summary(const eng::Engine&) const {
     if (!services_->problem().empty()) {
         return services_->problem();
     }
-    if (!steps_.failure().empty()) {
-        return steps_.failure();
-    }
-    if (steps_.stepsDone() < steps_.stepCount()) {
-        return "stopped at: " + std::string(steps_.currentStep());
+    if (std::string unfinished = steps_.unfinished(); !unfinished.empty()) {
+        return unfinished;
     }
     return "ads removed: the four kinds loaded, no banner, app-open, interstitial or rewarded "
            "interstitial ad; the rewarded extra time reached the clock";

@@ -12,6 +12,16 @@ void StepSequence::add(std::string description, float timeLimitSeconds, Step ste
     steps_.push_back({std::move(description), timeLimitSeconds, std::move(step)});
 }
 
+std::string StepSequence::unfinished() const {
+    if (!failure_.empty()) {
+        return failure_;
+    }
+    if (stepsDone() < stepCount()) {
+        return "stopped at: " + std::string(currentStep());
+    }
+    return {};
+}
+
 std::string_view StepSequence::currentStep() const {
     return current_ < stepCount()
                ? std::string_view(steps_[static_cast<std::size_t>(current_)].description)

@@ -43,6 +43,9 @@ class StepSequence {
     std::string_view currentStep() const;
     // The failing step and the reason, or empty.
     const std::string& failure() const { return failure_; }
+    // Why the play-through is not finished: the failure, else "stopped at: <step>"; empty once
+    // every step is done.
+    std::string unfinished() const;
 
   private:
     struct Entry {
