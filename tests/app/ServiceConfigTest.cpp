@@ -60,8 +60,9 @@ TEST_F(ServiceConfigTest, WithoutBaseOrUsableFileTheGamePlaysOfflineWithOneLine)
             writeServicesFile(file);
         }
         EXPECT_FALSE(loadServiceAddresses("", folder).any()) << file;
-        const int offlineLines = static_cast<int>(
-            std::count_if(log.lines().begin(), log.lines().end(), [](const std::string& line) {
+        const std::vector<std::string> lines = log.lines();
+        const int offlineLines =
+            static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
                 return line.ends_with("playing offline");
             }));
         EXPECT_EQ(offlineLines, 1) << file;

@@ -71,8 +71,19 @@ bool LogCapture::contains(std::string_view line) const {
     return count(line) > 0;
 }
 
+std::vector<std::string> LogCapture::lines() const {
+    const std::lock_guard lock(logMutex);
+    return lines_;
+}
+
 int LogCapture::count(std::string_view line) const {
+    const std::lock_guard lock(logMutex);
     return static_cast<int>(std::count(lines_.begin(), lines_.end(), line));
+}
+
+void LogCapture::clear() {
+    const std::lock_guard lock(logMutex);
+    lines_.clear();
 }
 
 LogRouting::LogRouting(const std::filesystem::path& file, bool verbose) {

@@ -26,11 +26,12 @@ class LogCapture {
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<std::string>& lines() const { return lines_; }
+    // A copy of the lines captured so far: other threads (the ads thread) may log meanwhile.
+    std::vector<std::string> lines() const;
     bool contains(std::string_view line) const;
     // Number of captured lines equal to `line`.
     int count(std::string_view line) const;
-    void clear() { lines_.clear(); }
+    void clear();
 
   private:
     friend void writeLogLine(bool warning, std::string_view line);
