@@ -15,16 +15,12 @@ WebRequest::~WebRequest() {
 }
 
 void WebRequest::complete(WebTransfer& transfer) {
-    result_ = transfer.result();
-    body_ = std::move(transfer.body());
-    picture_ = std::move(transfer.picture());
-    responseCode_ = transfer.responseCode();
-    error_ = std::move(transfer.error());
+    outcome_ = std::move(transfer.outcome());
 }
 
 void WebRequest::fail(WebResult result, std::string why) {
-    result_ = result;
-    error_ = std::move(why);
+    outcome_.result = result;
+    outcome_.error = std::move(why);
 }
 
 } // namespace eng

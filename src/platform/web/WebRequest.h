@@ -1,9 +1,8 @@
 #pragma once
 
 #include "platform/core/Routine.h"
-#include "platform/web/Picture.h"
 #include "platform/web/WebContent.h"
-#include "platform/web/WebResult.h"
+#include "platform/web/WebOutcome.h"
 
 #include <string>
 
@@ -22,15 +21,15 @@ class WebRequest : public AsyncOperation {
     WebRequest& operator=(const WebRequest&) = delete;
     ~WebRequest() override;
 
-    bool isDone() const override { return result_ != WebResult::InProgress; }
-    WebResult result() const { return result_; }
+    bool isDone() const override { return outcome_.result != WebResult::InProgress; }
+    WebResult result() const { return outcome_.result; }
     const std::string& url() const { return url_; }
     // The reply body (text requests; the encoded bytes are dropped after an image decodes).
-    const std::string& text() const { return body_; }
-    const Picture& picture() const { return picture_; }
-    long responseCode() const { return responseCode_; }
+    const std::string& text() const { return outcome_.body; }
+    const Picture& picture() const { return outcome_.picture; }
+    long responseCode() const { return outcome_.responseCode; }
     // Why the request failed, for a log line; empty on success.
-    const std::string& error() const { return error_; }
+    const std::string& error() const { return outcome_.error; }
 
   private:
     friend class WebClient;
@@ -42,11 +41,7 @@ class WebRequest : public AsyncOperation {
     WebClient* client_;
     WebTransfer* transfer_ = nullptr; // while in flight; owned by the client's transfer thread
     std::string url_;
-    WebResult result_ = WebResult::InProgress;
-    std::string body_;
-    Picture picture_;
-    long responseCode_ = 0;
-    std::string error_;
+    WebOutcome outcome_;
 };
 
 } // namespace eng

@@ -53,24 +53,24 @@ void* WebTransfer::open() {
 std::size_t WebTransfer::receive(char* data, std::size_t size, std::size_t count, void* self) {
     auto& transfer = *static_cast<WebTransfer*>(self);
     const std::size_t bytes = size * count;
-    if (transfer.body_.size() + bytes > transfer.cap_) {
+    if (transfer.outcome_.body.size() + bytes > transfer.cap_) {
         transfer.overCap_ = true;
         return 0; // curl stops the transfer with a write error
     }
-    transfer.body_.append(data, bytes);
+    transfer.outcome_.body.append(data, bytes);
     return bytes;
 }
 
 void WebTransfer::fail(WebResult result, std::string why) {
-    result_ = result;
-    error_ = std::move(why);
-    body_.clear();
-    picture_ = {};
+    outcome_.result = result;
+    outcome_.error = std::move(why);
+    outcome_.body.clear();
+    outcome_.picture = {};
 }
 
 void WebTransfer::conclude(int curlCode) {
     const auto code = static_cast<CURLcode>(curlCode);
-    curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_RESPONSE_CODE, &responseCode_);
+    curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_RESPONSE_CODE, &outcome_.responseCode);
     curl_easy_cleanup(static_cast<CURL*>(easy_));
     easy_ = nullptr;
     if (code != CURLE_OK) {
@@ -85,19 +85,19 @@ void WebTransfer::conclude(int curlCode) {
         }
         return;
     }
-    if (responseCode_ >= 400) {
-        fail(WebResult::ProtocolError, "HTTP status " + std::to_string(responseCode_));
+    if (outcome_.responseCode >= 400) {
+        fail(WebResult::ProtocolError, "HTTP status " + std::to_string(outcome_.responseCode));
         return;
     }
-    result_ = WebResult::Success;
+    outcome_.result = WebResult::Success;
     if (content_ == WebContent::Image) {
         decodePicture();
     }
 }
 
 void WebTransfer::decodePicture() {
-    const auto* bytes = reinterpret_cast<const stbi_uc*>(body_.data());
-    const int length = static_cast<int>(body_.size());
+    const auto* bytes = reinterpret_cast<const stbi_uc*>(outcome_.body.data());
+    const int length = static_cast<int>(outcome_.body.size());
     int width = 0;
     int height = 0;
     int channels = 0;
@@ -113,11 +113,11 @@ void WebTransfer::decodePicture() {
         fail(WebResult::DataProcessingError, stbi_failure_reason());
         return;
     }
-    picture_.width = width;
-    picture_.height = height;
-    picture_.rgba.assign(pixels, pixels + static_cast<std::size_t>(width) * height * 4);
+    outcome_.picture.width = width;
+    outcome_.picture.height = height;
+    outcome_.picture.rgba.assign(pixels, pixels + static_cast<std::size_t>(width) * height * 4);
     stbi_image_free(pixels);
-    body_.clear();
+    outcome_.body.clear();
 }
 
 } // namespace eng

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/web/Picture.h"
 #include "platform/web/WebContent.h"
 #include "platform/web/WebLimits.h"
-#include "platform/web/WebResult.h"
+#include "platform/web/WebOutcome.h"
 
 #include <cstddef>
 #include <string>
@@ -33,11 +32,7 @@ class WebTransfer {
     void conclude(int curlCode);
 
     WebRequest& request() const { return *request_; } // the client's thread only
-    WebResult result() const { return result_; }
-    std::string& body() { return body_; }
-    Picture& picture() { return picture_; }
-    long responseCode() const { return responseCode_; }
-    std::string& error() { return error_; }
+    WebOutcome& outcome() { return outcome_; }
 
     Stage stage = Stage::Queued;
     bool cancelled = false; // the request let go of it while it was running
@@ -55,11 +50,7 @@ class WebTransfer {
     void* easy_ = nullptr;
     bool overCap_ = false;
     char curlError_[256] = {};
-    WebResult result_ = WebResult::InProgress;
-    std::string body_;
-    Picture picture_;
-    long responseCode_ = 0;
-    std::string error_;
+    WebOutcome outcome_;
 };
 
 } // namespace eng
